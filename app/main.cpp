@@ -1,7 +1,8 @@
-#include <QApplication>
+#include "app/App.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    App application(argc, argv);
+    application.Event_Open();
     return application.exec();
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+// Recolors in place the area of `picture` that holds exactly the color of the
+// seed pixel (x, y) and is joined to it through pixel edges (4-connected).
+// Works on 32-bit pictures, a span of a row at a time. Returns whether any
+// pixel changed: nothing changes for a seed outside the picture or one that
+// already has `color`.
+bool FloodFill(QImage& picture, int x, int y, QRgb color);
