@@ -1,0 +1,52 @@
+// Draws the program's pictures that are better made in code than from a drawing:
+//
+//   picturepaint crayon R,G,B PLAIN.bmp CHOSEN.bmp   the two wells of one crayon
+//   picturepaint pattern OUT.bmp                      the main window's 8-bit backdrop
+//   picturepaint banner SCENE.svg TITLE OUT.bmp       the About window's banner
+//   picturepaint png SIZE IN.svg OUT.png              one size of the program's icon
+#include "paint.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "picturepaint: %s\n", qPrintable(message));
+    return 1;
+}
+
+bool save(const QImage& image, const QString& path, const char* format)
+{
+    if (image.save(path, format))
+        return true;
+    fail(QStringLiteral("cannot write %1").arg(path));
+    return false;
+}
+
+int crayon(const QStringList& args)
+{
+    const QStringList rgb = args.value(0).split(QLatin1Char(','));
+    if (args.size() != 3 || rgb.size() != 3)
+        return fail(QStringLiteral("usage: picturepaint crayon R,G,B PLAIN.bmp CHOSEN.bmp"));
+    const QColor color(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
+    const QImage plain = pictures::crayonWell(color, false).convertToFormat(QImage::Format_RGB888);
+    const QImage chosen = pictures::crayonWell(color, true).convertToFormat(QImage::Format_RGB888);
+    return save(plain, args[1], "BMP") && save(chosen, args[2], "BMP") ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("crayon"))
+        return crayon(args);
+    return fail(QStringLiteral("unknown command '%1'").arg(command));
+}
