@@ -38,6 +38,13 @@ int crayon(const QStringList& args)
     return save(plain, args[1], "BMP") && save(chosen, args[2], "BMP") ? 0 : 1;
 }
 
+int pattern(const QStringList& args)
+{
+    if (args.size() != 1)
+        return fail(QStringLiteral("usage: picturepaint pattern OUT.bmp"));
+    return save(pictures::backgroundPattern(), args[0], "BMP") ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,5 +55,7 @@ int main(int argc, char** argv)
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command == QLatin1String("crayon"))
         return crayon(args);
+    if (command == QLatin1String("pattern"))
+        return pattern(args);
     return fail(QStringLiteral("unknown command '%1'").arg(command));
 }
