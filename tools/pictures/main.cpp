@@ -45,6 +45,43 @@ int pattern(const QStringList& args)
     return save(pictures::backgroundPattern(), args[0], "BMP") ? 0 : 1;
 }
 
+QImage renderSvg(const QString& path, QSize size, QImage::Format format)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, format);
+    image.fill(format == QImage::Format_ARGB32 ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+int banner(const QStringList& args)
+{
+    if (args.size() != 3)
+        return fail(QStringLiteral("usage: picturepaint banner SCENE.svg TITLE OUT.bmp"));
+    if (pictures::bannerFontFamily() != QLatin1String("Liberation Sans"))
+        return fail(QStringLiteral("the font Liberation Sans is missing (package fonts-liberation)"));
+    const QImage scene = renderSvg(args[0], QSize(600, 230), QImage::Format_RGB32);
+    if (scene.isNull())
+        return fail(QStringLiteral("cannot render %1").arg(args[0]));
+    const QImage out = pictures::banner(scene, args[1]).convertToFormat(QImage::Format_RGB888);
+    return save(out, args[2], "BMP") ? 0 : 1;
+}
+
+int png(const QStringList& args)
+{
+    const int size = args.value(0).toInt();
+    if (args.size() != 3 || size <= 0)
+        return fail(QStringLiteral("usage: picturepaint png SIZE IN.svg OUT.png"));
+    const QImage icon = renderSvg(args[1], QSize(size, size), QImage::Format_ARGB32);
+    if (icon.isNull())
+        return fail(QStringLiteral("cannot render %1").arg(args[1]));
+    return save(icon, args[2], "PNG") ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,5 +94,9 @@ int main(int argc, char** argv)
         return crayon(args);
     if (command == QLatin1String("pattern"))
         return pattern(args);
+    if (command == QLatin1String("banner"))
+        return banner(args);
+    if (command == QLatin1String("png"))
+        return png(args);
     return fail(QStringLiteral("unknown command '%1'").arg(command));
 }

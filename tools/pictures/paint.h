@@ -22,4 +22,7 @@ QImage backgroundPattern();
 // The About window's banner: the drawn scene with the program's name over it.
 QImage banner(const QImage& scene, const QString& title);
 
+// The family the banner's lettering really gets, to refuse a fallback font.
+QString bannerFontFamily();
+
 } // namespace pictures
