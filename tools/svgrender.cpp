@@ -7,20 +7,51 @@
 // references, so motifs are shared through <use href="#id"> on inlined defs).
 // --mono thresholds the smoothed rendering at 50% into a 1-bit picture of pure
 // black and pure white; otherwise the picture is 24-bit.
+//
+// Anything Qt's renderer warns about (an undefined motif, an element it cannot
+// place) fails the drawing, naming the file: such a drawing would otherwise be
+// written with parts silently missing. The output file is only replaced when
+// the whole drawing rendered.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <cstdio>
 
 namespace {
+
+QStringList svgWarnings;
+
+void collectSvgWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && context.category
+        && QByteArray(context.category).startsWith("qt.svg")) {
+        svgWarnings.append(message);
+        return;
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 int fail(const QString& message)
 {
     std::fprintf(stderr, "svgrender: %s\n", qPrintable(message));
     return 1;
+}
+
+// Where the XML of a drawing breaks, as "line:column: what".
+QString xmlError(const QByteArray& svg)
+{
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        xml.readNext();
+    if (!xml.hasError())
+        return {};
+    return QStringLiteral("%1:%2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
 }
 
 QByteArray readFile(const QString& path, bool* ok)
@@ -77,6 +108,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(collectSvgWarnings);
     QStringList args = app.arguments().mid(1);
 
     bool mono = false;
@@ -113,6 +145,9 @@ int main(int argc, char** argv)
     const QByteArray svg = readFile(inPath, &ok);
     if (!ok)
         return fail(QStringLiteral("cannot read %1").arg(inPath));
+    const QString broken = xmlError(svg);
+    if (!broken.isEmpty())
+        return fail(QStringLiteral("%1:%2").arg(inPath, broken));
     QSvgRenderer renderer(withMotifs(svg, motifs));
     if (!renderer.isValid())
         return fail(QStringLiteral("%1 is not a drawing Qt can render").arg(inPath));
@@ -124,8 +159,14 @@ int main(int argc, char** argv)
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
+    if (!svgWarnings.isEmpty()) {
+        for (const QString& warning : std::as_const(svgWarnings))
+            fail(QStringLiteral("%1: %2").arg(inPath, warning));
+        return 1;
+    }
     const QImage result = mono ? threshold(smooth) : smooth.convertToFormat(QImage::Format_RGB888);
-    if (!result.save(outPath, "BMP"))
-        return fail(QStringLiteral("cannot write %1").arg(outPath));
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || !result.save(&out, "BMP") || !out.commit())
+        return fail(QStringLiteral("cannot write %1 for %2").arg(outPath, inPath));
     return 0;
 }

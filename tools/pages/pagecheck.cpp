@@ -1,0 +1,70 @@
+// Checks built page pictures against the page art rules and their probe
+// points, and can draw a contact sheet of them.
+//
+//   pagecheck [--sheet OUT.png] [--no-probes] FILE.bmp...
+//
+// Each file must be named pN.bmp, N being its page number. Prints one
+// "pN: ok (...)" line per good page and one line per broken rule otherwise;
+// exits with 1 when any page breaks a rule.
+#include "PageCheck.h"
+
+#include "coloring_window/pages/ProbeTable.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: pagecheck [--sheet OUT.png] [--no-probes] FILE.bmp...\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+
+    bool probes = true;
+    QStringList files;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == QLatin1String("--no-probes"))
+            probes = false;
+        else if (arg.startsWith(QLatin1String("--")))
+            return usage();
+        else
+            files.append(arg);
+    }
+    if (files.isEmpty())
+        return usage();
+
+    bool allGood = true;
+    for (const QString& path : files) {
+        const PageFile file = readPageFile(path);
+        if (file.page == 0) {
+            say(QStringLiteral("%1: the name must be pN.bmp, N being the page number 1 to 100").arg(path));
+            allGood = false;
+            continue;
+        }
+        const PageCheckResult result = checkPage(file, probes, probePointsForPage(file.page));
+        if (result.ok())
+            say(summaryLine(result));
+        for (const PageFinding& finding : result.findings)
+            say(findingLine(file.page, finding));
+        allGood = allGood && result.ok();
+    }
+    return allGood ? 0 : 1;
+}
