@@ -14,7 +14,7 @@ const char* const kSoundFonts[] = {
 };
 constexpr int kSampleRate = 44100;
 // FluidSynth's default gain of 0.2 is too quiet next to the sound effects.
-constexpr double kGain = 0.7;
+constexpr double kGain = 1.2;
 constexpr int kChannel = 0;
 
 // FluidSynth reports a missing audio server or soundfont on stderr; the
