@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QThread>
 
-void YieldToFramework()
+void YieldToFramework(std::chrono::milliseconds rest)
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::usleep(2000);
+    if (rest.count() > 0)
+        QThread::msleep(static_cast<unsigned long>(rest.count()));
 }

@@ -1,0 +1,49 @@
+#include "coloring_window/wColoringPages.h"
+
+#include "app/mGlobals.h"
+#include "coloring_window/tools/PageMapping.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/FloodFill.h"
+#include "sound/ToneRules.h"
+
+using namespace mGlobals;
+
+bool wColoringPages::Canvas1_MouseDown(QPoint)
+{
+    return true;
+}
+
+void wColoringPages::Canvas1_MouseUp(QPoint point)
+{
+    bool onCanvas = false;
+    const QRgb seen = canvasPixel(point, &onCanvas);
+    if (onCanvas)
+        cClickedColor = seen;
+    if (bSoundOn) {
+        if (bStaticToneForColor) {
+            iTone = clickTone(iTone, point.y(), imyYPos);
+            mPlayTone();
+        } else {
+            mRandomTone();
+        }
+    }
+    if (!insideWindowBounds(point, QSize(Width(), Height())))
+        return;
+    // A release off the canvas (right of it or below it) has no page under
+    // it: nothing outside the canvas or the page picture is read or filled.
+    if (!onCanvas)
+        return;
+    if (cClickedColor == RGB(0, 0, 0))
+        return;
+    if (cClickedColor == cSelectedColor)
+        return;
+    const QPoint pagePoint = mapToPage(point, Canvas1->size());
+    if (!q3.valid(pagePoint))
+        return;
+    cClickedColor2 = colorOf(q3.pixel(pagePoint));
+    if (cClickedColor2 == RGB(0, 0, 0))
+        return;
+    FloodFill(q3, pagePoint.x(), pagePoint.y(), cSelectedColor);
+    mRedraw(nullptr);
+}

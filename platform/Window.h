@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+class QWidget;
+
+// The base of the program's windows. Its content area paints the background
+// color and the backdrop picture under the controls; controls are placed at
+// fixed positions and follow the edges they are locked to when the size
+// changes. Subclasses build their controls in their constructor and do their
+// open step in Event_Open, which SingleWindow runs before showing them.
+class Window : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Lock { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
+
+    // `designSize` is the content size the control positions are given for.
+    explicit Window(QSize designSize, QWidget* parent = nullptr);
+
+    QWidget* content() const { return m_content; }
+    int Width() const;
+    int Height() const;
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return m_backColor; }
+    void setBackdrop(const QImage& picture);
+    QImage backdrop() const { return m_backdrop; }
+
+    // Places `control` at its design geometry and keeps its distance to the
+    // locked edges from then on.
+    void place(QWidget* control, const QRect& designGeometry, int locks);
+
+    bool isClosed() const { return m_closed; }
+
+    virtual void Event_Open() {}
+    virtual void Event_Close() {}
+    virtual void Event_Activate() {}
+    virtual void Event_Resizing() {}
+    virtual void Event_Resized() {}
+    virtual void Event_Maximize() {}
+    // Returns whether the key was handled.
+    virtual bool Event_KeyDown(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placement
+    {
+        QWidget* control;
+        QRect design;
+        int locks;
+    };
+    void followLocks();
+
+    QSize m_designSize;
+    QWidget* m_content;
+    QColor m_backColor = Qt::white;
+    QImage m_backdrop;
+    std::vector<Placement> m_placements;
+    // A size change reports many steps; the resized step runs once they stop.
+    QTimer m_resizeEnd;
+    bool m_closed = false;
+};

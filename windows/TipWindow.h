@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Window.h"
+
+class Canvas;
+class Label;
+class QPushButton;
+
+// A small window that explains one of the color controls of the coloring
+// window: a picture, a one-sentence message read aloud when it opens, and OK.
+// Its open flag in the globals is true exactly while it is open.
+class TipWindow : public Window
+{
+    Q_OBJECT
+
+public:
+    struct Design
+    {
+        QString message;
+        int labelTop;
+        int labelHeight;
+        Qt::Alignment alignment;
+        bool showIcon;
+        bool buttonBeforeLabel; // tab order
+    };
+
+    TipWindow(const Design& design, bool& openFlag);
+
+    Canvas* Canvas1 = nullptr;
+    Label* StaticText1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+
+    void Event_Open() override;
+    void PushButton1_Action();
+
+private:
+    bool& m_openFlag;
+};

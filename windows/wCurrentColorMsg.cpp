@@ -1,0 +1,8 @@
+#include "wCurrentColorMsg.h"
+
+#include "app/mGlobals.h"
+
+wCurrentColorMsg::wCurrentColorMsg()
+    : TipWindow({QStringLiteral("This circle displays the currently selected color."), 36, 22, Qt::AlignHCenter, false, false}, mGlobals::bCurrColorWinOpen)
+{
+}

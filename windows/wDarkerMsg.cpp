@@ -1,0 +1,8 @@
+#include "wDarkerMsg.h"
+
+#include "app/mGlobals.h"
+
+wDarkerMsg::wDarkerMsg()
+    : TipWindow({QStringLiteral("Tap the D key on your keyboard to DARKEN the currently selected color."), 27, 44, Qt::AlignLeft, true, true}, mGlobals::bDarkerWinOpen)
+{
+}

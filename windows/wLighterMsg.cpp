@@ -1,0 +1,8 @@
+#include "wLighterMsg.h"
+
+#include "app/mGlobals.h"
+
+wLighterMsg::wLighterMsg()
+    : TipWindow({QStringLiteral("Tap the L key on your keyboard to LIGHTEN the currently selected color."), 27, 44, Qt::AlignLeft, true, true}, mGlobals::bLighterCWinOpen)
+{
+}
