@@ -5,7 +5,9 @@
 //
 // Each file must be named pN.bmp, N being its page number. Prints one
 // "pN: ok (...)" line per good page and one line per broken rule otherwise;
-// exits with 1 when any page breaks a rule.
+// exits with 1 when any page breaks a rule. The contact sheet is written
+// either way, with the broken pages marked on it.
+#include "ContactSheet.h"
 #include "PageCheck.h"
 
 #include "coloring_window/pages/ProbeTable.h"
@@ -38,11 +40,14 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
 
     bool probes = true;
+    QString sheetPath;
     QStringList files;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == QLatin1String("--no-probes"))
             probes = false;
+        else if (arg == QLatin1String("--sheet") && !args.isEmpty())
+            sheetPath = args.takeFirst();
         else if (arg.startsWith(QLatin1String("--")))
             return usage();
         else
@@ -52,6 +57,7 @@ int main(int argc, char** argv)
         return usage();
 
     bool allGood = true;
+    ContactSheet sheet;
     for (const QString& path : files) {
         const PageFile file = readPageFile(path);
         if (file.page == 0) {
@@ -65,6 +71,21 @@ int main(int argc, char** argv)
         for (const PageFinding& finding : result.findings)
             say(findingLine(file.page, finding));
         allGood = allGood && result.ok();
+        if (!sheetPath.isEmpty()) {
+            QStringList broken;
+            for (const PageFinding& finding : result.findings) {
+                if (!broken.contains(ruleName(finding.rule)))
+                    broken.append(ruleName(finding.rule));
+            }
+            sheet.add(file.page, file.picture, broken);
+        }
+    }
+    if (!sheetPath.isEmpty()) {
+        if (!sheet.render().save(sheetPath, "PNG")) {
+            std::fprintf(stderr, "pagecheck: cannot write %s\n", qPrintable(sheetPath));
+            return 1;
+        }
+        say(QStringLiteral("contact sheet written to %1").arg(sheetPath));
     }
     return allGood ? 0 : 1;
 }
