@@ -12,7 +12,7 @@ public:
 
     // Gives every global its start value, refuses a too old system and loads
     // the sounds; ends the program with a message when that fails.
-    void Event_Open();
+    static void Event_Open();
 };
 
 // Mac OS X 10.5.0 reads 0x1050 = 4176; anything below is refused. A version

@@ -1,0 +1,95 @@
+# A private desktop for end-to-end tests: Xvfb with the openbox window manager
+# (real activation and focus, as on a desktop), a D-Bus session with the
+# accessibility bus (texts read as a screen reader reads them), and helpers to
+# start the program, find its windows, click, type and take screenshots.
+# Source it; everything started is stopped when the shell exits.
+
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_PY=/usr/bin/python3
+
+desktop_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local limit=$1; shift
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
+desktop_stop() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "${DESKTOP_PIDS:-}" ] && kill $DESKTOP_PIDS 2>/dev/null
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+  [ -n "${DESKTOP_TMP:-}" ] && rm -rf "$DESKTOP_TMP"
+  return 0
+}
+
+desktop_start() {
+  DESKTOP_TMP=$(mktemp -d)
+  export HOME=$DESKTOP_TMP/home XDG_RUNTIME_DIR=$DESKTOP_TMP/xdg
+  mkdir -p -m700 "$HOME" "$XDG_RUNTIME_DIR"
+  trap desktop_stop EXIT
+  local display
+  for display in $(seq 40 140); do
+    [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ] || break
+  done
+  Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >"$DESKTOP_TMP/xvfb.log" 2>&1 &
+  DESKTOP_PIDS="$!"
+  export DISPLAY=":$display"
+  wait_for 10 xdpyinfo || desktop_fail "Xvfb did not start"
+  eval "$(dbus-launch --sh-syntax)"
+  export DBUS_SESSION_BUS_PID
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  DESKTOP_PIDS="$DESKTOP_PIDS $!"
+  openbox >"$DESKTOP_TMP/openbox.log" 2>&1 &
+  DESKTOP_PIDS="$DESKTOP_PIDS $!"
+  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || desktop_fail "openbox did not start"
+}
+
+# Starts the program (default: the bundle's executable given as $1) with the
+# accessibility bridge on; its output goes to $DESKTOP_TMP/app.log.
+app_start() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$1" >"$DESKTOP_TMP/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Waits for the program to end and sets APP_EXIT to its exit code; fails
+# after $1 s. (Not in a subshell: only this shell can wait for the program.)
+app_wait_exit() {
+  local limit=$1 deadline=$((SECONDS + $1))
+  while kill -0 "$APP_PID" 2>/dev/null; do
+    [ $SECONDS -ge $deadline ] && desktop_fail "the program did not end within ${limit}s"
+    sleep 0.1
+  done
+  APP_EXIT=0
+  wait "$APP_PID" || APP_EXIT=$?
+  APP_PID=
+}
+
+# The id of the program's visible window named exactly $1 (waits up to 15 s).
+window_named() {
+  local id deadline=$((SECONDS + 15))
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# Clicks at (x, y) of the window's client area.
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+
+# Saves a screenshot of window $1 (client area) to $2.
+shoot() { import -window "$1" "$2"; }
+
+# Prints the color of pixel (x, y) of a screenshot as "r,g,b".
+pixel_of() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Reads the program's accessibility tree: see a11y.py for the commands.
+a11y() { "$E2E_PY" "$E2E_LIB_DIR/a11y.py" "$APP_PID" "$@"; }
