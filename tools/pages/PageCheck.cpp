@@ -57,7 +57,7 @@ public:
         checkLineWidth();
         checkAreas();
         if (checkProbes)
-            checkProbePoints(probes);
+            m_result.findings.append(checkProbePoints(m_file.picture, probes));
     }
 
 private:
@@ -227,50 +227,71 @@ private:
         });
     }
 
-    void checkProbePoints(const std::array<ProbePoint, 5>* probes)
-    {
-        if (!probes) {
-            add(PageRule::Probe, {}, QStringLiteral("the probe table has no points for this page "
-                                                    "(build the target probe_table and commit its ProbeTable.cpp)"));
-            return;
-        }
-        static constexpr const char* kOrder[5] = {"w", "b", "b", "b", "w"};
-        const QImage& pic = m_file.picture;
-        for (int i = 0; i < 5; ++i) {
-            const ProbePoint& p = (*probes)[i];
-            const QPoint where(p.x, p.y);
-            const QString name = QStringLiteral("probe %1").arg(i + 1);
-            if (qstrcmp(p.code, kOrder[i]) != 0) {
-                add(PageRule::Probe, where, QStringLiteral("%1 has code \"%2\", the order is w, b, b, b, w").arg(name, QLatin1String(p.code)));
-                continue;
-            }
-            if (!pic.rect().contains(where)) {
-                add(PageRule::Probe, where, QStringLiteral("%1 lies outside the page").arg(name));
-                continue;
-            }
-            const bool white = p.code[0] == 'w';
-            const QRgb expected = white ? kWhite : kBlack;
-            const QRgb found = pic.pixel(where);
-            if (found != expected) {
-                add(PageRule::Probe, where, QStringLiteral("%1 should be %2, is %3")
-                                                .arg(name, QLatin1String(white ? "white" : "black"), rgbText(found)));
-                continue;
-            }
-            const std::int32_t depth2 = m_depth.at(p.x, p.y);
-            if (depth2 < squared(kProbeDepth))
-                add(PageRule::Probe, where, QStringLiteral("%1 lies only %2 px inside its %3, needs %4")
-                                                .arg(name).arg(std::sqrt(double(depth2)), 0, 'f', 1)
-                                                .arg(QLatin1String(white ? "area" : "line")).arg(kProbeDepth));
-        }
-    }
-
     const PageFile& m_file;
     PageCheckResult& m_result;
     Grid<std::uint8_t> m_black;
     Grid<std::int32_t> m_depth;
 };
 
+// Distance from (x, y) to the nearest pixel that is not `color`, up to
+// `limit`. Outside the page counts as black, as in depthMap().
+double distanceToOtherColor(const QImage& picture, int x, int y, QRgb color, int limit)
+{
+    const bool outsideIsOther = color != kBlack;
+    std::int32_t nearest2 = squared(limit);
+    for (int dy = -limit + 1; dy < limit; ++dy) {
+        for (int dx = -limit + 1; dx < limit; ++dx) {
+            const std::int32_t d2 = squared(dx) + squared(dy);
+            if (d2 >= nearest2)
+                continue;
+            const QPoint p(x + dx, y + dy);
+            if (picture.rect().contains(p) ? picture.pixel(p) != color : outsideIsOther)
+                nearest2 = d2;
+        }
+    }
+    return std::sqrt(double(nearest2));
+}
+
 } // namespace
+
+QList<PageFinding> checkProbePoints(const QImage& picture, const std::array<ProbePoint, 5>* probes)
+{
+    QList<PageFinding> findings;
+    if (!probes) {
+        findings.append({PageRule::Probe, std::nullopt,
+                         QStringLiteral("the probe table has no points for this page "
+                                        "(build the target probe_table and commit its ProbeTable.cpp)")});
+        return findings;
+    }
+    static constexpr const char* kOrder[5] = {"w", "b", "b", "b", "w"};
+    for (int i = 0; i < 5; ++i) {
+        const ProbePoint& p = (*probes)[i];
+        const QPoint where(p.x, p.y);
+        const QString name = QStringLiteral("probe %1").arg(i + 1);
+        const auto add = [&](const QString& text) { findings.append({PageRule::Probe, where, text}); };
+        if (!p.code || qstrcmp(p.code, kOrder[i]) != 0) {
+            add(QStringLiteral("%1 has code \"%2\", the order is w, b, b, b, w")
+                    .arg(name, QLatin1String(p.code ? p.code : "")));
+            continue;
+        }
+        if (!picture.rect().contains(where)) {
+            add(QStringLiteral("%1 lies outside the page").arg(name));
+            continue;
+        }
+        const bool white = p.code[0] == 'w';
+        const QRgb expected = white ? kWhite : kBlack;
+        const QRgb found = picture.pixel(where);
+        if (found != expected) {
+            add(QStringLiteral("%1 should be %2, is %3").arg(name, QLatin1String(white ? "white" : "black"), rgbText(found)));
+            continue;
+        }
+        const double depth = distanceToOtherColor(picture, p.x, p.y, expected, kProbeDepth);
+        if (depth < kProbeDepth)
+            add(QStringLiteral("%1 lies only %2 px inside its %3, needs %4")
+                    .arg(name).arg(depth, 0, 'f', 1).arg(QLatin1String(white ? "area" : "line")).arg(kProbeDepth));
+    }
+    return findings;
+}
 
 QString ruleName(PageRule rule)
 {

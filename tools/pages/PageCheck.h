@@ -76,6 +76,10 @@ struct PageCheckResult
 // probe points `probes` (null when the page has none, which breaks the rule).
 PageCheckResult checkPage(const PageFile& file, bool checkProbes, const std::array<ProbePoint, 5>* probes);
 
+// Checks only the probe points of a page of the right size: each holds its
+// color and lies at least kProbeDepth pixels inside its area or line.
+QList<PageFinding> checkProbePoints(const QImage& picture, const std::array<ProbePoint, 5>* probes);
+
 // "pN: ok (...)" for a page that keeps every rule.
 QString summaryLine(const PageCheckResult& result);
 // "pN: rule at (x, y): what is wrong"

@@ -88,6 +88,12 @@ std::optional<std::array<ProbePoint, 5>> findProbePoints(const QImage& picture, 
             return std::nullopt;
         }
     }
+    // The program's check reads pixels, not this depth map: make sure both agree.
+    const QList<PageFinding> problems = checkProbePoints(picture, &points);
+    if (!problems.isEmpty()) {
+        *why = problems.first().text;
+        return std::nullopt;
+    }
     return points;
 }
 
