@@ -82,12 +82,13 @@ private:
     void checkColors()
     {
         const QImage& pic = m_file.picture;
+        const int w = pic.width(), h = pic.height();
         qint64 count = 0;
         QPoint first;
         QRgb firstColor = 0;
-        for (int y = 0; y < pic.height(); ++y) {
+        for (int y = 0; y < h; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
-            for (int x = 0; x < pic.width(); ++x) {
+            for (int x = 0; x < w; ++x) {
                 if (line[x] == kBlack || line[x] == kWhite)
                     continue;
                 if (count++ == 0) {
@@ -348,11 +349,12 @@ PageFile readPageFile(const QString& path)
 
 Grid<std::uint8_t> blackMask(const QImage& picture)
 {
-    Grid<std::uint8_t> black(picture.width(), picture.height());
-    for (int y = 0; y < picture.height(); ++y) {
+    const int w = picture.width(), h = picture.height();
+    Grid<std::uint8_t> black(w, h);
+    for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         std::uint8_t* out = black.row(y);
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < w; ++x)
             out[x] = (line[x] & 0xffffff) == 0;
     }
     return black;
