@@ -14,6 +14,7 @@ namespace {
 enum class Fixture {
     Good,
     GoodWithSolidEye,
+    LineOffThePage,
     ThinLine,
     ThickLines,
     Pinhole,
@@ -58,6 +59,13 @@ QImage draw(Fixture fixture)
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(QPoint(400, 400), 40, 40);
+        break;
+    case Fixture::LineOffThePage:
+        // Cut at a slant by the page's edges, a line leaves thin wedges of
+        // black there; it is no thin line for that.
+        drawGrid(painter, 20);
+        painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(150, 2500, -150, 1400);
         break;
     case Fixture::ThinLine:
         drawGrid(painter, 20);
@@ -158,6 +166,7 @@ private slots:
         const QRect grayPixel(kGrayPixel, QSize(1, 1));
         QTest::newRow("good page") << Fixture::Good << std::set<R>{} << 12 << none;
         QTest::newRow("solid black eye is no thick line") << Fixture::GoodWithSolidEye << std::set<R>{} << 12 << none;
+        QTest::newRow("line running off the page") << Fixture::LineOffThePage << std::set<R>{} << 13 << none;
         QTest::newRow("thin line") << Fixture::ThinLine << std::set<R>{R::ThinLine} << 12 << thinLine;
         QTest::newRow("lines too thick") << Fixture::ThickLines << std::set<R>{R::LineWidth} << 12 << none;
         QTest::newRow("pinhole") << Fixture::Pinhole << std::set<R>{R::SmallArea} << 13 << pinhole;

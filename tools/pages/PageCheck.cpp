@@ -106,17 +106,36 @@ private:
     // diameter: the union of all such discs (an opening) must cover the black,
     // except for bits that stick out of it no further than corners and stroke
     // ends of a proper line do. Each stretch of black that sticks out further
-    // is reported at its deepest pixel, the middle of the thin line.
+    // is reported at its deepest pixel, the middle of the thin line. The page
+    // is taken to go on beyond its edges as it meets them, so that a line
+    // running off the page at a slant is not thin where the edge cuts it.
     void checkThinLines()
     {
         const int w = m_black.width, h = m_black.height;
+        constexpr int pad = kThinnestLine;
+        Grid<std::uint8_t> padded(w + 2 * pad, h + 2 * pad);
+        for (int y = 0; y < padded.height; ++y) {
+            const std::uint8_t* from = m_black.row(std::clamp(y - pad, 0, h - 1));
+            std::uint8_t* to = padded.row(y);
+            std::fill(to, to + pad, from[0]);
+            std::copy(from, from + w, to + pad);
+            std::fill(to + pad + w, to + padded.width, from[w - 1]);
+        }
+        for (std::uint8_t& cell : padded.cells)
+            cell = !cell;
+        const Grid<std::int32_t> paddedDepth = squaredDistanceTo(padded);
         const std::int32_t radius2 = squared(kThinnestLine / 2);
-        Grid<std::uint8_t> centres(w, h);
-        for (std::size_t i = 0; i < m_black.cells.size(); ++i)
-            centres.cells[i] = m_black.cells[i] && m_depth.cells[i] >= radius2;
-        const Grid<std::uint8_t> covered = withinDistance(centres, radius2 - 1);
-        centres = {};
-        const Grid<std::uint8_t> nearCovered = withinDistance(covered, squared(kThinLineSlack));
+        for (std::size_t i = 0; i < padded.cells.size(); ++i)
+            padded.cells[i] = paddedDepth.cells[i] >= radius2;
+        const Grid<std::uint8_t> paddedCovered = withinDistance(padded, radius2 - 1);
+        padded = {};
+        const Grid<std::uint8_t> paddedNear = withinDistance(paddedCovered, squared(kThinLineSlack));
+
+        Grid<std::uint8_t> covered(w, h), nearCovered(w, h);
+        for (int y = 0; y < h; ++y) {
+            std::copy_n(paddedCovered.row(y + pad) + pad, w, covered.row(y));
+            std::copy_n(paddedNear.row(y + pad) + pad, w, nearCovered.row(y));
+        }
 
         Grid<std::uint8_t> uncovered(w, h);
         bool anyFar = false;
