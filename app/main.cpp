@@ -4,8 +4,9 @@
 
 int main(int argc, char** argv)
 {
+    // The application object comes with its menu bar and menu handlers.
     App application(argc, argv);
-    application.Event_Open();
+    App::Event_Open();
     SingleWindow<wColoringPages>::get();
     return application.exec();
 }

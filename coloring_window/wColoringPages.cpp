@@ -17,6 +17,7 @@ wColoringPages::wColoringPages()
 {
     Layout();
     CreateControls();
+    AddMenuHandlers();
 }
 
 wColoringPages::~wColoringPages() = default;

@@ -96,7 +96,11 @@ public:
     void Timer2_Action();
 
     // Menu commands handled by this window.
+    void AddMenuHandlers();
+    void Event_EnableMenuItems(MenuItems& items) override;
     void _FileClose_Action();
+    // Prints the page with its coloring; reports the command as not handled.
+    bool _FilePrint_Action();
 
     // Page book.
     void mMacLoadPicture();

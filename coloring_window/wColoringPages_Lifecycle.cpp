@@ -1,5 +1,6 @@
 #include "wColoringPages.h"
 
+#include "app/MenuBar1.h"
 #include "app/mGlobals.h"
 #include "coloring_window/pages/PageTable.h"
 #include "platform/Color.h"
@@ -108,6 +109,22 @@ void wColoringPages::Event_Close()
     bPlay = false;
     for (int note = kLowestTone; note <= kHighestTone; ++note)
         NotePlayer1.PlayNote(note, 0);
+}
+
+void wColoringPages::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
+    addMenuHandler(QStringLiteral("FileClose"), [this] {
+        _FileClose_Action();
+        return true;
+    });
+}
+
+void wColoringPages::Event_EnableMenuItems(MenuItems& items)
+{
+    items.FilePrint = true;
+    items.FileClose = true;
+    items.FileNew = false;
 }
 
 void wColoringPages::_FileClose_Action()

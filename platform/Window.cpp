@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
 
 namespace {
@@ -32,6 +33,12 @@ private:
 // How long a size must stay still before the change counts as ended.
 constexpr int kResizeSettleMs = 150;
 
+std::function<void(Window&)>& menuHook()
+{
+    static std::function<void(Window&)> hook;
+    return hook;
+}
+
 } // namespace
 
 Window::Window(QSize designSize, QWidget* parent)
@@ -45,6 +52,31 @@ Window::Window(QSize designSize, QWidget* parent)
     m_resizeEnd.setSingleShot(true);
     m_resizeEnd.setInterval(kResizeSettleMs);
     connect(&m_resizeEnd, &QTimer::timeout, this, [this] { Event_Resized(); });
+    if (menuHook())
+        menuHook()(*this);
+}
+
+void Window::setMenuHook(std::function<void(Window&)> hook)
+{
+    menuHook() = std::move(hook);
+}
+
+void Window::setFixedContentSize(QSize size)
+{
+    m_content->setFixedSize(size);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate(); // the window takes its size now, so it can be placed
+}
+
+void Window::addMenuHandler(const QString& itemName, MenuHandler handler)
+{
+    m_menuHandlers[itemName] = std::move(handler);
+}
+
+Window::MenuHandler Window::menuHandler(const QString& itemName) const
+{
+    const auto found = m_menuHandlers.find(itemName);
+    return found != m_menuHandlers.end() ? found->second : MenuHandler();
 }
 
 int Window::Width() const

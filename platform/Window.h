@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 class QWidget;
+struct MenuItems;
 
 // The base of the program's windows. Its content area paints the background
 // color and the backdrop picture under the controls; controls are placed at
@@ -37,6 +40,20 @@ public:
 
     bool isClosed() const { return m_closed; }
 
+    // Fixes the size of the content area; the frame and the menu bar come on top.
+    void setFixedContentSize(QSize size);
+
+    // The menu commands this window carries out, by item name. A handler
+    // returns whether it handled the command. While the window is frontmost,
+    // the items it handles are on.
+    using MenuHandler = std::function<bool()>;
+    void addMenuHandler(const QString& itemName, MenuHandler handler);
+    MenuHandler menuHandler(const QString& itemName) const;
+
+    // Runs for every new window, before its own controls are built: the
+    // program gives each window its menu bar there.
+    static void setMenuHook(std::function<void(Window&)> hook);
+
     virtual void Event_Open() {}
     virtual void Event_Close() {}
     virtual void Event_Activate() {}
@@ -45,6 +62,8 @@ public:
     virtual void Event_Maximize() {}
     // Returns whether the key was handled.
     virtual bool Event_KeyDown(const QString& key);
+    // The window's own rule for the menu items while it is frontmost.
+    virtual void Event_EnableMenuItems(MenuItems&) {}
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +85,7 @@ private:
     QColor m_backColor = Qt::white;
     QImage m_backdrop;
     std::vector<Placement> m_placements;
+    std::map<QString, MenuHandler> m_menuHandlers;
     // A size change reports many steps; the resized step runs once they stop.
     QTimer m_resizeEnd;
     bool m_closed = false;

@@ -1,5 +1,6 @@
 #include "TipWindow.h"
 
+#include "app/MenuBar1.h"
 #include "app/mGlobals.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
@@ -17,7 +18,7 @@ TipWindow::TipWindow(const Design& design, bool& openFlag)
     // A plain box with no title bar; it stays over the coloring window until
     // OK or a click back in the coloring window closes it.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(470, 120);
+    setFixedContentSize(QSize(470, 120));
     setBackColor(Qt::white);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
@@ -55,6 +56,11 @@ void TipWindow::Event_Open()
     m_openFlag = true;
     if (mGlobals::bSpeechAvailable && mGlobals::bSoundOn)
         Speech::Speak(StaticText1->text(), true);
+}
+
+void TipWindow::Event_EnableMenuItems(MenuItems& items)
+{
+    items.FileQuit = true;
 }
 
 void TipWindow::PushButton1_Action()

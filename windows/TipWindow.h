@@ -31,6 +31,7 @@ public:
     QPushButton* PushButton1 = nullptr;
 
     void Event_Open() override;
+    void Event_EnableMenuItems(MenuItems& items) override;
     void PushButton1_Action();
 
 private:
