@@ -69,3 +69,63 @@ private:
     QTemporaryDir m_dir;
     QString m_bundle;
 };
+
+#include "app/App.h"
+#include "coloring_window/wColoringPages.h"
+#include "platform/AudioLog.h"
+#include "platform/SingleWindow.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Start-up as the program does it, on the built bundle, with the audio layer
+// reporting what it is asked to play.
+inline void startProgram()
+{
+    useBuiltBundle();
+    throwOnQuit();
+    AudioLog::setEnabled(true);
+    App::Event_Open();
+    AudioLog::clear();
+}
+
+inline wColoringPages* openColoringWindow()
+{
+    wColoringPages& window = SingleWindow<wColoringPages>::Show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    return &window;
+}
+
+inline void closeAllWindows()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Gives a window's content area `size`, as a window manager does when the
+// child drags the window's corner; `steps` resize events on the way.
+inline void resizeContent(Window* window, QSize size, int steps = 1)
+{
+    const QSize start = window->content()->size();
+    const QSize extra = window->size() - window->content()->size();
+    for (int i = 1; i <= steps; ++i) {
+        const QSize step(start.width() + (size.width() - start.width()) * i / steps,
+                         start.height() + (size.height() - start.height()) * i / steps);
+        window->resize(step + extra);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Waits until the size has stayed still long enough for the resized step.
+inline void waitForResized()
+{
+    QTest::qWait(400);
+}
+
+// The page picture of page `n` as the program builds it, read straight from the bundle.
+inline QImage pageFromBundle(int n)
+{
+    return QImage(builtResource(QStringLiteral("p%1.bmp").arg(n))).convertToFormat(QImage::Format_RGB32);
+}

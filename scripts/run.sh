@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets everything up on Debian 12, builds Glimmerpage and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+exec build/Glimmerpage.app/Contents/MacOS/Glimmerpage

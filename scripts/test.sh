@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets everything up on Debian 12, builds Glimmerpage and runs every test:
+# the unit, page, audio and end-to-end tests, then the unit tests again built
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh --with-tests
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLIMMERPAGE_SANITIZE=ON
+cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:suppressions=$PWD/tests/sanitizers/lsan.supp"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+(cd build-sanitize && ctest -L unit --output-on-failure -j"$jobs")
