@@ -85,7 +85,7 @@ constexpr std::array<const char*, kPageCount> kCaptions = {
     "Lanterns light up the castle for the summer night party.",
     "Fireworks burst in the sky above the castle towers.",
     "The royal musicians play drums, flutes and lutes.",
-    "Everyone dances at the grand ball in the castle.",
+    "The king and queen dance together at the grand ball.",
     // 76 to 100: winter, the nursery, forest friends and good night
     "The princess and the prince build a snowman in the courtyard.",
     "The royal sleigh glides over the snow with jingling bells.",
