@@ -7,7 +7,6 @@
 #include <memory>
 
 class QAction;
-class QMenu;
 class QMenuBar;
 class Window;
 
