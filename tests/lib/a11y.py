@@ -3,6 +3,15 @@
     a11y.py PID texts            every label, button and check box: role<TAB>name<TAB>states
     a11y.py PID alert            the text of the message box on screen, if any
     a11y.py PID wait-alert SEC   waits for a message box and prints its text
+    a11y.py PID extents ROLE NAME [SEC]
+                                 waits for a showing object of that role ("any" for
+                                 every role, "!ROLE" for all but one) and exact name;
+                                 prints its place and size on the screen: x y width height
+    a11y.py PID places           every showing object: role<TAB>name<TAB>x y width height
+    a11y.py PID wait-name NAME [SEC]
+                                 waits until a showing object has that exact name
+    a11y.py PID wait-no-name NAME [SEC]
+                                 waits until no showing object has that name
 """
 import sys
 import time
@@ -59,15 +68,83 @@ def alert_text(app):
     return None
 
 
+def places(app):
+    for node in walk(app):
+        try:
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except Exception:
+            continue
+        print(f"{node.getRoleName()}\t{node.name}\t{x} {y} {width} {height}")
+
+
+def role_matches(actual, wanted):
+    if wanted == "any":
+        return True
+    if wanted.startswith("!"):
+        return actual != wanted[1:]
+    return actual == wanted
+
+
+def showing_named(app, name, role="any"):
+    for node in walk(app):
+        try:
+            if node.name != name or not role_matches(node.getRoleName(), role):
+                continue
+            if node.getState().contains(pyatspi.STATE_SHOWING):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def wait_for(pid, seconds, found):
+    """Polls the program's tree until found(app) gives something other than None."""
+    deadline = time.time() + seconds
+    while True:
+        app = application(pid)
+        if app is not None:
+            result = found(app)
+            if result is not None:
+                return result
+        if time.time() > deadline:
+            return None
+        time.sleep(0.2)
+
+
+def named_command(pid, command, args):
+    if command == "extents":
+        role, name = args[0], args[1]
+        seconds = float(args[2]) if len(args) > 2 else 10
+        node = wait_for(pid, seconds, lambda app: showing_named(app, name, role))
+        if node is None:
+            return 1
+        x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(x, y, width, height)
+        return 0
+    name = args[0]
+    seconds = float(args[1]) if len(args) > 1 else 10
+    if command == "wait-name":
+        return 0 if wait_for(pid, seconds, lambda app: showing_named(app, name)) is not None else 1
+    gone = wait_for(pid, seconds, lambda app: True if showing_named(app, name) is None else None)
+    return 0 if gone else 1
+
+
 def main():
     pid = int(sys.argv[1])
     command = sys.argv[2]
+    if command in ("extents", "wait-name", "wait-no-name"):
+        return named_command(pid, command, sys.argv[3:])
     deadline = time.time() + (float(sys.argv[3]) if len(sys.argv) > 3 else 10)
     while True:
         app = application(pid)
         if app is not None:
             if command == "texts":
                 texts(app)
+                return 0
+            if command == "places":
+                places(app)
                 return 0
             text = alert_text(app)
             if text is not None or command == "alert":
