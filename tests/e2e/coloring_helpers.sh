@@ -74,12 +74,12 @@ canvas_shows() {
 }
 
 # Waits up to $2 seconds for the canvas on screen to show exactly picture $1;
-# the last screenshot is left in $DESKTOP_TMP/canvas.png.
+# the last screenshot is left in $DESKTOP_TMP/canvas.ppm.
 wait_canvas_shows() {
   local deadline=$((SECONDS + $2))
   while :; do
-    screen_shot "$DESKTOP_TMP/canvas.png"
-    canvas_shows "$DESKTOP_TMP/canvas.png" "$1" >"$DESKTOP_TMP/canvas-diff.txt" && return 0
+    screen_shot "$DESKTOP_TMP/canvas.ppm"
+    canvas_shows "$DESKTOP_TMP/canvas.ppm" "$1" >"$DESKTOP_TMP/canvas-diff.txt" && return 0
     [ $SECONDS -ge $deadline ] && { cat "$DESKTOP_TMP/canvas-diff.txt"; return 1; }
     sleep 0.3
   done

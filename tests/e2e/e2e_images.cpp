@@ -11,6 +11,9 @@
 //   e2e_images diff SHOT X Y EXPECTED
 //       compares the part of SHOT at (X, Y) with EXPECTED; prints how many
 //       pixels differ and where, and fails if any do
+//   e2e_images paste SHOT X Y PICTURE OUT
+//       SHOT with PICTURE put over it at (X, Y): what a screenshot should
+//       show when only that part of the screen changed
 //   e2e_images pixel PICTURE X Y
 //       the color of one pixel as "r,g,b"
 
@@ -27,7 +30,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: e2e_images expect|pick|diff|pixel ...\n");
+    std::fprintf(stderr, "usage: e2e_images expect|pick|diff|paste|pixel ...\n");
     return 2;
 }
 
@@ -223,6 +226,23 @@ int diff(int argc, char** argv)
     return 1;
 }
 
+int paste(int argc, char** argv)
+{
+    if (argc != 7)
+        return usage();
+    QImage shot = load(argv[2]);
+    const int left = std::atoi(argv[3]);
+    const int top = std::atoi(argv[4]);
+    const QImage picture = load(argv[5]);
+    if (shot.isNull() || picture.isNull())
+        return 2;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (shot.valid(left + x, top + y))
+                shot.setPixel(left + x, top + y, picture.pixel(x, y));
+    return shot.save(QString::fromLocal8Bit(argv[6])) ? 0 : 2;
+}
+
 int pixel(int argc, char** argv)
 {
     if (argc != 5)
@@ -250,6 +270,8 @@ int main(int argc, char** argv)
         return pick(argc, argv);
     if (command == "diff")
         return diff(argc, argv);
+    if (command == "paste")
+        return paste(argc, argv);
     if (command == "pixel")
         return pixel(argc, argv);
     return usage();

@@ -21,8 +21,8 @@ canvas_extents
 [ "$((CANVAS_X - CONTENT_X)) $((CANVAS_Y - CONTENT_Y)) $CANVAS_W $CANVAS_H" = "12 10 800 600" ] ||
   desktop_fail "the canvas is ${CANVAS_W}x${CANVAS_H} at ($((CANVAS_X - CONTENT_X)), $((CANVAS_Y - CONTENT_Y))) of the content area"
 pointer_away
-"$IMAGES" expect "$RESOURCES/p1.bmp" 800 600 "$DESKTOP_TMP/p1-800.png"
-wait_canvas_shows "$DESKTOP_TMP/p1-800.png" 5 || desktop_fail "the canvas does not show page 1 at 800 by 600"
+"$IMAGES" expect "$RESOURCES/p1.bmp" 800 600 "$DESKTOP_TMP/p1-800.ppm"
+wait_canvas_shows "$DESKTOP_TMP/p1-800.ppm" 5 || desktop_fail "the canvas does not show page 1 at 800 by 600"
 
 # The window's size as X sees it includes the menu bar.
 xdotool windowsize "$main" 1095 $((785 + MENU_H))
@@ -32,8 +32,8 @@ content_origin
 [ "$CONTENT_W $CONTENT_H" = "1095 785" ] || desktop_fail "the content area became ${CONTENT_W}x${CONTENT_H}, not 1095x785"
 [ "$((CANVAS_X - CONTENT_X)) $((CANVAS_Y - CONTENT_Y))" = "12 10" ] ||
   desktop_fail "the canvas moved to ($((CANVAS_X - CONTENT_X)), $((CANVAS_Y - CONTENT_Y))) of the content area"
-"$IMAGES" expect "$RESOURCES/p1.bmp" 1000 700 "$DESKTOP_TMP/p1-1000.png"
-wait_canvas_shows "$DESKTOP_TMP/p1-1000.png" 5 || desktop_fail "the canvas does not show page 1 stretched to 1000 by 700"
+"$IMAGES" expect "$RESOURCES/p1.bmp" 1000 700 "$DESKTOP_TMP/p1-1000.ppm"
+wait_canvas_shows "$DESKTOP_TMP/p1-1000.ppm" 5 || desktop_fail "the canvas does not show page 1 stretched to 1000 by 700"
 
 a11y places >"$DESKTOP_TMP/places.txt"
 for crayon in red orange yellow green blue indigo violet white brown gray black; do
