@@ -109,7 +109,12 @@ private:
 };
 }
 
-NotePlayer::NotePlayer() = default;
+// Made with the first player, so that its first note starts without the
+// synthesizer's start-up delay.
+NotePlayer::NotePlayer()
+{
+    LiveSynth::instance();
+}
 
 void NotePlayer::Instrument(int instrument)
 {

@@ -73,8 +73,11 @@ std::optional<WavInfo> readWavInfo(const QString& path)
             format->dataBytes = size;
             return format;
         }
-        // Chunks are padded to an even number of bytes.
-        offset = body + size + (size & 1);
+        // The sound system's decoder skips a chunk by its size alone, not
+        // by the pad byte that follows an odd-sized one, and so loses its way.
+        if (size & 1)
+            return std::nullopt;
+        offset = body + size;
     }
     return std::nullopt;
 }

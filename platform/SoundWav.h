@@ -17,6 +17,7 @@ struct WavInfo
 
 // The description of a WAV file holding uncompressed PCM samples that the
 // sound system can play, or nothing when the file is missing, damaged or in
-// another encoding. Reads only the chunk headers, so a broken file is turned
-// away before it reaches the sound system.
+// another encoding. Reads only the chunk headers, so a file the sound system
+// cannot decode is turned away before it reaches it: in Qt 6.4 a sound effect
+// that fails to load makes destroying any later one wait forever.
 std::optional<WavInfo> readWavInfo(const QString& path);

@@ -4,10 +4,13 @@
 #include "platform/SoundWav.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 using std::chrono::milliseconds;
@@ -16,11 +19,14 @@ namespace {
 // How long a sound may still report playing after its own length: the audio
 // server's latency delays the real end a little.
 constexpr milliseconds kEndMargin{250};
+constexpr milliseconds kLoadWait{2000};
 }
 
 class SoundBackend
 {
 public:
+    ~SoundBackend();
+
     QSoundEffect effect;
     QString fileName;
     milliseconds length{0};
@@ -28,6 +34,17 @@ public:
     QElapsedTimer sincePlay;
     bool noOutput = false;
 };
+
+// Qt 6.4 can wait forever when a sound effect is destroyed while its file is
+// still being read on the loader thread, which reports to this thread.
+SoundBackend::~SoundBackend()
+{
+    const QDeadlineTimer deadline(kLoadWait);
+    while (QCoreApplication::instance() && effect.status() == QSoundEffect::Loading && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
 
 std::unique_ptr<Sound> Sound::open(const QString& path)
 {

@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     runEventsFor(700);
     player.PlayNote(62, 0);
     const qint64 noteEnd = now();
-    runEventsFor(1200);
+    // Long enough for the celesta to ring out.
+    runEventsFor(2000);
 
     const qint64 speechStart = now();
     Speech::Speak(QStringLiteral("Hello! Let us color a big red apple."), true);

@@ -30,19 +30,24 @@ at() {
   awk -v t="$1" -v offset="$2" -v start="$PULSE_RECORD_START_MS" 'BEGIN { printf "%.3f", (t + offset - start) / 1000 }'
 }
 
-failed=0
-# RMS of the span [from, to) of the recording must be above (or, for silence,
-# below) the limit.
+rms_between() {
+  pulse_rms "$recording" "$1" "$(awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }')"
+}
+
+# Checks that a sound asked for at `asked` is heard from `from` to `to`: RMS
+# clearly above zero and at least ten times that of the 0.4 s before it was
+# asked for, so that what is measured is not the tail of the sound before.
 check() {
-  local what=$1 from=$2 to=$3 relation=$4 limit=$5 rms
-  rms=$(pulse_rms "$recording" "$from" "$(awk -v a="$from" -v b="$to" 'BEGIN { printf "%.3f", b - a }')")
-  if [ -z "$rms" ]; then
+  local what=$1 asked=$2 from=$3 to=$4 rms earlier
+  rms=$(rms_between "$from" "$to")
+  earlier=$(rms_between "$(awk -v a="$asked" 'BEGIN { printf "%.3f", a - 0.4 }')" "$asked")
+  if [ -z "$rms" ] || [ -z "$earlier" ]; then
     echo "FAIL: $what: no samples from $from s to $to s"
     failed=1
-  elif awk -v r="$rms" -v l="$limit" -v rel="$relation" 'BEGIN { exit !(rel == "above" ? r > l : r < l) }'; then
-    echo "ok: $what: RMS $rms from $from s to $to s ($relation $limit)"
+  elif awk -v r="$rms" -v e="$earlier" 'BEGIN { exit !(r > 0.01 && r > 10 * e) }'; then
+    echo "ok: $what: RMS $rms from $from s to $to s, $earlier just before"
   else
-    echo "FAIL: $what: RMS $rms from $from s to $to s, expected $relation $limit"
+    echo "FAIL: $what: RMS $rms from $from s to $to s, $earlier just before"
     failed=1
   fi
 }
@@ -55,9 +60,9 @@ if [ -z "${sound_start:-}" ] || [ -z "${note_start:-}" ] || [ -z "${speech_start
   exit 1
 fi
 
+failed=0
 # The spans leave room for the server's latency and the backends' start-up.
-check "silence before anything plays" "$(at "$sound_start" -450)" "$(at "$sound_start" -100)" below 0.001
-check "sound effect $(basename "$sound")" "$(at "$sound_start" 100)" "$(at "$sound_end" -100)" above 0.01
-check "note 62 on the celesta" "$(at "$note_start" 150)" "$(at "$note_end" -50)" above 0.01
-check "spoken sentence" "$(at "$speech_start" 300)" "$(at "$speech_start" 1500)" above 0.01
+check "sound effect $(basename "$sound")" "$(at "$sound_start" 0)" "$(at "$sound_start" 100)" "$(at "$sound_end" -100)"
+check "note 62 on the celesta" "$(at "$note_start" 0)" "$(at "$note_start" 0)" "$(at "$note_end" 300)"
+check "spoken sentence" "$(at "$speech_start" 0)" "$(at "$speech_start" 0)" "$(at "$speech_start" 2500)"
 exit $failed

@@ -22,13 +22,21 @@ pulse_now_ms() {
   date +%s%3N
 }
 
+# Whether a process still runs; a zombie left for an init that does not
+# reap it counts as ended.
+pulse__alive() {
+  local state
+  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
 # Sends TERM to a process, then KILL if it is still there after about 2 s.
 pulse__end() {
   local pid=$1 i
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
   for i in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || break
+    pulse__alive "$pid" || break
     sleep 0.1
   done
   kill -9 "$pid" 2>/dev/null
@@ -68,7 +76,7 @@ pulse_record_start() {
   PULSE_RECORD_PID=$!
   # The recording is under way once samples arrive; its start is then dated
   # back by the samples already written (44.1 kHz, 4 bytes a frame).
-  for i in $(seq 100); do
+  for i in $(seq 200); do
     size=$(stat -c %s "$file" 2>/dev/null || echo 0)
     [ "$size" -gt 4410 ] && break
     sleep 0.05
@@ -102,7 +110,7 @@ pulse_stop() {
     timeout 5 pulseaudio --kill 2>/dev/null
     if [ -n "$pid" ]; then
       for i in $(seq 30); do
-        kill -0 "$pid" 2>/dev/null || break
+        pulse__alive "$pid" || break
         sleep 0.1
       done
       kill -9 "$pid" 2>/dev/null
