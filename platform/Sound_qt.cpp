@@ -12,6 +12,7 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 
 using std::chrono::milliseconds;
 
