@@ -10,12 +10,14 @@
 #   pulse_rms rec.wav 1.25 0.5     # RMS amplitude (0..1) of 0.5 s from 1.25 s on
 #   pulse_stop                     # also run on exit
 #
+# pulse_start sets the EXIT, INT and TERM traps to pulse_stop; a script with
+# cleanup of its own calls pulse_stop from its trap.
+#
 # Needs pulseaudio, pulseaudio-utils (pactl, pacat, parecord) and sox.
 
 PULSE_DIR=""
 PULSE_KEEPALIVE_PID=""
 PULSE_RECORD_PID=""
-PULSE_RECORD_FILE=""
 PULSE_RECORD_START_MS=""
 
 pulse_now_ms() {
@@ -69,7 +71,6 @@ pulse_start() {
 
 pulse_record_start() {
   local file=$1 i size
-  PULSE_RECORD_FILE=$file
   rm -f "$file"
   parecord --device=out.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=2 \
     --file-format=wav "$file" &
