@@ -46,6 +46,22 @@ pulse__end() {
   return 0
 }
 
+# Ends the server and its streams once the script that started them has gone
+# without cleaning up: killed outright (a test timeout sends SIGKILL), it runs
+# no trap. Reads the process ids from the files in the private folder.
+pulse__watchdog() {
+  local parent=$1 dir=$2 f
+  while kill -0 "$parent" 2>/dev/null && [ -d "$dir" ]; do
+    sleep 1
+  done
+  [ -d "$dir" ] || return 0
+  for f in "$dir/record.pid" "$dir/keepalive.pid" "$dir/xdg/pulse/pid"; do
+    [ -f "$f" ] && kill "$(cat "$f")" 2>/dev/null
+  done
+  sleep 1
+  rm -rf "$dir"
+}
+
 pulse_start() {
   local i
   PULSE_DIR=$(mktemp -d "${TMPDIR:-/tmp}/glimmerpage-pulse.XXXXXX") || return 1
@@ -67,6 +83,9 @@ pulse_start() {
   # loses or shifts its first seconds.
   pacat --playback --latency-msec=20 --device=out --format=s16le --rate=44100 --channels=2 /dev/zero &
   PULSE_KEEPALIVE_PID=$!
+  echo "$PULSE_KEEPALIVE_PID" >"$PULSE_DIR/keepalive.pid"
+  # In a session of its own, so that it outlives the killing of this one.
+  setsid bash -c "$(declare -f pulse__watchdog); pulse__watchdog $$ '$PULSE_DIR'" </dev/null >/dev/null 2>&1 &
 }
 
 pulse_record_start() {
@@ -75,6 +94,7 @@ pulse_record_start() {
   parecord --device=out.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=2 \
     --file-format=wav "$file" &
   PULSE_RECORD_PID=$!
+  echo "$PULSE_RECORD_PID" >"$PULSE_DIR/record.pid"
   # The recording is under way once samples arrive; its start is then dated
   # back by the samples already written (44.1 kHz, 4 bytes a frame).
   for i in $(seq 200); do
