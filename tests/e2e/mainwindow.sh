@@ -9,6 +9,8 @@ BUNDLE=$1 IMAGES=$2
 source "$(dirname "$0")/../lib/desktop.sh"
 source "$(dirname "$0")/coloring_helpers.sh"
 desktop_start
+# The library's stop fails under errexit on a program that has already ended.
+trap 'set +e; desktop_stop' EXIT
 
 app_start "$BUNDLE/Contents/MacOS/Glimmerpage"
 main=$(window_named Glimmerpage) || desktop_fail "no window titled Glimmerpage opened"
