@@ -26,6 +26,20 @@ circle_shows() {
   [ "$("$IMAGES" pixel "$DESKTOP_TMP/circle.ppm" "$MID_X" "$MID_Y")" = "$1" ]
 }
 
+# Takes screenshot $1 once the screen has stopped changing: two shots in a
+# row are the same.
+settled_shot() {
+  local deadline=$((SECONDS + 5))
+  screen_shot "$1"
+  while :; do
+    sleep 0.3
+    screen_shot "$DESKTOP_TMP/settling.ppm"
+    "$IMAGES" diff "$DESKTOP_TMP/settling.ppm" 0 0 "$1" >/dev/null && return 0
+    mv "$DESKTOP_TMP/settling.ppm" "$1"
+    [ $SECONDS -ge $deadline ] && desktop_fail "the screen keeps changing"
+  done
+}
+
 # Clicks canvas point ($1, $2) and waits for the whole screen to become
 # $DESKTOP_TMP/before.ppm with the canvas showing picture $3.
 fill_and_check() {
@@ -54,8 +68,7 @@ wait_canvas_shows "$DESKTOP_TMP/page.ppm" 5 || desktop_fail "page 1 is not drawn
 middle_of any "red crayon"
 click_at "$MID_X" "$MID_Y"
 pointer_away
-sleep 0.5
-screen_shot "$DESKTOP_TMP/before.ppm"
+settled_shot "$DESKTOP_TMP/before.ppm"
 "$IMAGES" expect "$RESOURCES/p1.bmp" 800 600 "$DESKTOP_TMP/red.ppm" "$first_x" "$first_y" FF0000
 fill_and_check "$first_x" "$first_y" "$DESKTOP_TMP/red.ppm" ||
   desktop_fail "a click at ($first_x, $first_y) with the red crayon did not fill just that area red: $(cat "$DESKTOP_TMP/diff.txt")"
@@ -66,7 +79,7 @@ sleep 0.2
 xdotool key --clearmodifiers D
 wait_for 5 circle_shows 245,10,10 ||
   desktop_fail "after red and D twice the circle shows $("$IMAGES" pixel "$DESKTOP_TMP/circle.ppm" "$MID_X" "$MID_Y")"
-screen_shot "$DESKTOP_TMP/before.ppm"
+settled_shot "$DESKTOP_TMP/before.ppm"
 "$IMAGES" expect "$RESOURCES/p1.bmp" 800 600 "$DESKTOP_TMP/shaded.ppm" \
   "$first_x" "$first_y" FF0000 "$second_x" "$second_y" F50A0A
 fill_and_check "$second_x" "$second_y" "$DESKTOP_TMP/shaded.ppm" ||

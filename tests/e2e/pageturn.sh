@@ -68,7 +68,10 @@ about "$length" "$forward" || desktop_fail "the sound after > lasted ${length}s,
 extents_of "push button" RANDOM || desktop_fail "no RANDOM button"
 pressed=$(now)
 click_at $((X + W / 2)) $((Y + H / 2))
-heard_after "$pressed" 10 2 || desktop_fail "after RANDOM not two sounds but: ${BURSTS_HEARD:-none}"
+if ! heard_after "$pressed" 10 2; then
+  message=$(a11y alert 1) && desktop_fail "RANDOM went to page $(page_shown), which the program rejected with the message '$message'"
+  desktop_fail "after RANDOM not two sounds but: $(tr "\n" ";" <<<"$BURSTS_HEARD")"
+fi
 read -r first first_length second second_length <<<"$(head -n 2 <<<"$BURSTS_HEARD" | tr '\n' ' ')"
 about "$first_length" "$random" ||
   desktop_fail "the first sound after RANDOM lasted ${first_length}s, the random sound ${random}s"
