@@ -2,6 +2,7 @@
 #include "platform/MessageQuit.h"
 #include "resources/Bundle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +18,10 @@ namespace {
 // loader's letter in the message codes.
 void loadSound(std::unique_ptr<Sound>& global, const QString& fileName, QChar letter)
 {
+    // The sounds live as long as the application object, not a moment longer:
+    // an effect destroyed after it would touch an audio system already gone.
+    static const bool releasedWithTheApplication = (qAddPostRoutine(mGlobals::releaseSounds), true);
+    Q_UNUSED(releasedWithTheApplication);
     global.reset();
 
     const QDir macOS = QFileInfo(Bundle::executableFile()).absoluteDir();
