@@ -74,7 +74,7 @@ app_wait_exit() {
 window_named() {
   local id deadline=$((SECONDS + 15))
   while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.2
   done
