@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real program on copies of its bundle with one resource file missing or
+# damaged at a time. A missing sound or an unreadable page 1 stops it with the
+# damage message and exit code 0 once Return is pressed; every other damage
+# leaves it starting normally. It never crashes or hangs.
+set -euo pipefail
+BUNDLE=$1
+source "$(dirname "$0")/../lib/desktop.sh"
+desktop_start
+
+# A copy whose resources link to the originals, so each case replaces just
+# one file; the executable is a real copy, as it finds its bundle by its own path.
+copy=$DESKTOP_TMP/bundle/Glimmerpage.app
+mkdir -p "$copy/Contents/MacOS" "$copy/Contents/Resources"
+cp "$BUNDLE/Contents/MacOS/Glimmerpage" "$copy/Contents/MacOS/"
+for f in "$BUNDLE"/Contents/Resources/*; do ln -s "$f" "$copy/Contents/Resources/"; done
+resources=$copy/Contents/Resources
+
+# Writes damage $2 of resource file $1 in place of its link.
+damage() {
+  local name=$1 kind=$2 target=$resources/$1 original=$BUNDLE/Contents/Resources/$1
+  rm "$target"
+  case $kind in
+    missing) ;;
+    empty) : >"$target" ;;
+    truncated) head -c $(($(stat -c %s "$original") / 2)) "$original" >"$target" ;;
+    garbage) "$E2E_PY" -c 'import random, sys; random.seed(sys.argv[1]); sys.stdout.buffer.write(random.randbytes(40000))' "$name" >"$target" ;;
+    # The header of the real picture, declaring 200000 by 200000 pixels.
+    enormous) "$E2E_PY" -c '
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+struct.pack_into("<ii", data, 18, 200000, 200000)
+sys.stdout.buffer.write(data)' "$original" >"$target" ;;
+    # A valid 24-bit picture of 100 by 100: white with a black frame.
+    small) "$E2E_PY" -c '
+import struct, sys
+size, row = 100, 300
+pixels = bytearray()
+for y in range(size):
+    for x in range(size):
+        edge = x in (0, size - 1) or y in (0, size - 1)
+        pixels += b"\0\0\0" if edge else b"\xff\xff\xff"
+header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+sys.stdout.buffer.write(header + info + pixels)' >"$target" ;;
+  esac
+}
+
+restore() { rm -f "$resources/$1"; ln -s "$BUNDLE/Contents/Resources/$1" "$resources/$1"; }
+
+# Starts the copy and waits for its first sign: prints "window" once the
+# coloring window shows, "alert<TAB>text" for a message box, "ended" when it
+# ends by itself, "nothing" after 30 s.
+first_sign() {
+  local deadline=$((SECONDS + 30)) id width text
+  while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$APP_PID" 2>/dev/null || { echo ended; return; }
+    text=$(a11y alert 2>/dev/null || true)
+    [ -n "$text" ] && { printf 'alert\t%s\n' "$text"; return; }
+    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Glimmerpage$' 2>/dev/null); do
+      width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
+      [ "${width:-0}" -ge 600 ] && { echo window; return; }
+    done
+    sleep 0.3
+  done
+  echo nothing
+}
+
+failures=()
+# Runs one case: resource $1 with damage $2 must give outcome $3, "starts" or
+# the exact message text.
+check() {
+  local name=$1 kind=$2 want=$3 sign got
+  damage "$name" "$kind"
+  app_start "$copy/Contents/MacOS/Glimmerpage"
+  sign=$(first_sign)
+  case $sign in
+    window)
+      sleep 1.5 # a late message box or a crash right after opening counts too
+      got=starts
+      if ! kill -0 "$APP_PID" 2>/dev/null; then
+        app_wait_exit 1; got="ended with exit code $APP_EXIT after opening"
+      else
+        local late; late=$(a11y alert 2>/dev/null || true)
+        [ -n "$late" ] && got="message after opening: $late"
+      fi ;;
+    alert*)
+      got=${sign#alert$'\t'}
+      local box
+      box=$(xdotool search --all --onlyvisible --pid "$APP_PID" --class Glimmerpage | tail -n 1)
+      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      xdotool key Return
+      local deadline=$((SECONDS + 10))
+      while kill -0 "$APP_PID" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+      if kill -0 "$APP_PID" 2>/dev/null; then
+        got="$got, then still running 10 s after Return"
+      else
+        app_wait_exit 1
+        [ "$APP_EXIT" = 0 ] || got="$got, then exit code $APP_EXIT"
+      fi ;;
+    ended) app_wait_exit 1; got="ended with exit code $APP_EXIT and no message" ;;
+    nothing) got="neither a window nor a message within 30 s" ;;
+  esac
+  if [ -n "$APP_PID" ]; then kill -9 "$APP_PID" 2>/dev/null || true; wait "$APP_PID" 2>/dev/null || true; APP_PID=; fi
+  restore "$name"
+  if [ "$got" = "$want" ]; then
+    echo "ok: $name $kind: $got"
+  else
+    echo "WRONG: $name $kind: expected '$want', got '$got'"
+    failures+=("$name $kind")
+  fi
+}
+
+page_damaged="Program resources damaged.  [GLM102-1]"
+check aSound.wav missing "Program resources damaged. [103B.2]"
+check eSound.wav missing "Program resources damaged. [103E.2]"
+for sound in aSound.wav eSound.wav; do
+  for kind in empty truncated garbage; do check $sound $kind starts; done
+done
+for kind in missing empty truncated garbage enormous; do check p1.bmp $kind "$page_damaged"; done
+check p1.bmp small starts
+for picture in pCWred.bmp background-pattern8bit.bmp; do
+  for kind in missing empty truncated garbage enormous; do check $picture $kind starts; done
+done
+for kind in missing empty truncated garbage; do check ReadMeFirstMac1.txt $kind starts; done
+
+[ ${#failures[@]} -eq 0 ] || desktop_fail "${#failures[@]} cases wrong: ${failures[*]}"
+echo "damaged: ok"
