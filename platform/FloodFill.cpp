@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+constexpr quint32 kRgbMask = 0x00ffffff;
 
 // A run of pixels on `row` that was filled; the rows above and below it are
 // scanned for more of the area. Only the side towards `direction` is new; the
@@ -15,6 +21,44 @@ struct Span
     int direction;
 };
 
+// Recolors the pixels of `row` from `from` rightwards that have the seed's
+// color, up to the first that has not or the edge, and returns the last one
+// recolored. Wide areas spend nearly all of a fill here, so where the
+// processor allows, whole blocks are tested and written at once; the pixel
+// loop finishes what the blocks leave.
+int fillRight(quint32* row, int from, int width, quint32 seed, quint32 fill)
+{
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i rgbMask = _mm_set1_epi32(int(kRgbMask));
+    const __m128i seeds = _mm_set1_epi32(int(seed));
+    const __m128i fills = _mm_set1_epi32(int(fill));
+    auto matching = [&](int at) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+        return _mm_cmpeq_epi32(_mm_and_si128(pixels, rgbMask), seeds);
+    };
+    auto write = [&](int at) { _mm_storeu_si128(reinterpret_cast<__m128i*>(row + at), fills); };
+    for (; x + 16 <= width; x += 16) {
+        const __m128i all = _mm_and_si128(_mm_and_si128(matching(x), matching(x + 4)),
+                                          _mm_and_si128(matching(x + 8), matching(x + 12)));
+        if (_mm_movemask_epi8(all) != 0xffff)
+            break;
+        write(x);
+        write(x + 4);
+        write(x + 8);
+        write(x + 12);
+    }
+    for (; x + 4 <= width; x += 4) {
+        if (_mm_movemask_epi8(matching(x)) != 0xffff)
+            break;
+        write(x);
+    }
+#endif
+    for (; x < width && (row[x] & kRgbMask) == seed; ++x)
+        row[x] = fill;
+    return x - 1;
+}
+
 } // namespace
 
 bool FloodFill(QImage& picture, int x, int y, QRgb color)
@@ -26,13 +70,12 @@ bool FloodFill(QImage& picture, int x, int y, QRgb color)
     const int height = picture.height();
     const qsizetype stride = picture.bytesPerLine() / 4;
     auto* pixels = reinterpret_cast<quint32*>(picture.bits());
-    const quint32 rgbMask = 0x00ffffff;
-    const quint32 seed = pixels[y * stride + x] & rgbMask;
-    const quint32 fill = 0xff000000u | (color & rgbMask);
-    if (seed == (fill & rgbMask))
+    const quint32 seed = pixels[y * stride + x] & kRgbMask;
+    const quint32 fill = 0xff000000u | (color & kRgbMask);
+    if (seed == (fill & kRgbMask))
         return false;
 
-    auto matches = [&](const quint32* row, int column) { return (row[column] & rgbMask) == seed; };
+    auto matches = [&](const quint32* row, int column) { return (row[column] & kRgbMask) == seed; };
 
     std::vector<Span> stack;
     auto push = [&](int row, int left, int right, int direction) {
@@ -46,11 +89,9 @@ bool FloodFill(QImage& picture, int x, int y, QRgb color)
     int left = x;
     while (left > 0 && matches(seedRow, left - 1))
         --left;
-    int right = x;
-    while (right + 1 < width && matches(seedRow, right + 1))
-        ++right;
-    for (int i = left; i <= right; ++i)
+    for (int i = left; i < x; ++i)
         seedRow[i] = fill;
+    const int right = fillRight(seedRow, x, width, seed, fill);
     push(y, left, right, 1);
     push(y, left, right, -1);
 
@@ -70,11 +111,9 @@ bool FloodFill(QImage& picture, int x, int y, QRgb color)
             int runLeft = column;
             while (runLeft > 0 && matches(row, runLeft - 1))
                 --runLeft;
-            int runRight = column;
-            while (runRight + 1 < width && matches(row, runRight + 1))
-                ++runRight;
-            for (int i = runLeft; i <= runRight; ++i)
+            for (int i = runLeft; i < column; ++i)
                 row[i] = fill;
+            const int runRight = fillRight(row, column, width, seed, fill);
 
             push(rowIndex, runLeft, runRight, parent.direction);
             // Where the run overhangs its parent, the row it came from has
