@@ -33,13 +33,11 @@ desktop_start() {
   export HOME=$DESKTOP_TMP/home XDG_RUNTIME_DIR=$DESKTOP_TMP/xdg
   mkdir -p -m700 "$HOME" "$XDG_RUNTIME_DIR"
   trap desktop_stop EXIT
-  local display
-  for display in $(seq 40 140); do
-    [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ] || break
-  done
-  Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >"$DESKTOP_TMP/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself, so tests running side by side never meet.
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$DESKTOP_TMP/display" >"$DESKTOP_TMP/xvfb.log" 2>&1 &
   DESKTOP_PIDS="$!"
-  export DISPLAY=":$display"
+  wait_for 10 test -s "$DESKTOP_TMP/display" || desktop_fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$DESKTOP_TMP/display")"
   wait_for 10 xdpyinfo || desktop_fail "Xvfb did not start"
   eval "$(dbus-launch --sh-syntax)"
   export DBUS_SESSION_BUS_PID
