@@ -11,11 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSlider>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -96,6 +99,13 @@ double peakResidentMB()
     return statusFieldMB("VmHWM");
 }
 
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void useOffscreenPlatform()
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + GLIMMERPAGE_BENCH_SCREEN);
@@ -153,6 +163,18 @@ std::vector<int> availablePages()
             pages.push_back(page);
     }
     return pages;
+}
+
+PaintCounter::PaintCounter(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++m_count;
+    return false;
 }
 
 Report::Report(QString benchmark)
@@ -224,6 +246,11 @@ void Report::print()
         line(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
                  .arg(m_benchmark, row.figure, measured, ratio, goal, result));
     }
+    const double drift = std::abs(median(atEnd) / median(atStart) - 1);
+    if (drift > 0.25)
+        m_notes.append(QStringLiteral("the unit changed by %1% during the run: the machine's load changed, "
+                                      "rerun for steadier figures")
+                           .arg(qRound(drift * 100)));
     for (const QString& text : m_notes)
         line(QStringLiteral("note (%1): %2").arg(m_benchmark, text));
     std::fflush(stdout);

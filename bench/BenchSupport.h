@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
 class wColoringPages;
 
 namespace bench {
@@ -37,6 +39,10 @@ std::vector<double> memcpyTimesMs();
 double residentMB();
 double peakResidentMB();
 
+// Minor page faults of this process so far: memory the kernel had to map
+// and clear on first touch.
+long pageFaults();
+
 // The offscreen platform with a screen large enough for the main window; to
 // be called before the application object exists.
 void useOffscreenPlatform();
@@ -59,6 +65,21 @@ bool turnToPage(wColoringPages& window, int page, QString* message = nullptr);
 
 // The page numbers whose page file is in the built bundle.
 std::vector<int> availablePages();
+
+// Counts the paint events a widget gets, to make sure that a timed redraw
+// really painted.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget);
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int m_count = 0;
+};
 
 // The figures of one benchmark, printed as rows of a Markdown table that
 // scripts/bench.sh gathers into one table.

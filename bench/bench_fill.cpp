@@ -173,16 +173,25 @@ int main(int argc, char** argv)
     if (canvas != QSize(800, 600))
         report.note(QStringLiteral("the canvas is %1x%2, not its design size 800x600").arg(canvas.width()).arg(canvas.height()));
     window.cSelectedColor = kCrayon;
+    const bench::PaintCounter paints(window.Canvas1);
     for (const Area& area : chosen) {
         const QPoint release(area.seed.x() / kCanvasStep, area.seed.y() / kCanvasStep);
+        int unpainted = 0;
         const double ms = bench::medianMs(
-            kRepetitions, [&] { window.Canvas1_MouseUp(release); },
+            kRepetitions,
+            [&] {
+                const int paintsBefore = paints.count();
+                window.Canvas1_MouseUp(release);
+                unpainted += paints.count() == paintsBefore;
+            },
             [&] {
                 std::memcpy(window.q3.bits(), page.constBits(), std::size_t(page.sizeInBytes()));
                 window.mRedraw(nullptr);
             });
         if (colorOf(window.q3.pixel(area.seed)) != kCrayon)
             report.note(QStringLiteral("the release at %1,%2 filled nothing").arg(release.x()).arg(release.y()));
+        if (unpainted > 0)
+            report.note(QStringLiteral("%1 releases at %2,%3 did not repaint the canvas").arg(unpainted).arg(release.x()).arg(release.y()));
         report.againstMemcpy(QStringLiteral("release to redrawn canvas, %1 area (Canvas1_MouseUp at 800x600)").arg(area.name),
                              ms, 3);
     }

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
 
     wColoringPages& window = bench::openMainWindow();
     std::vector<double> firstVisits;
+    std::vector<double> firstVisitFaults;
     std::vector<int> visited = {window.iPageNumber};
     for (int page : bench::availablePages()) {
         if (int(firstVisits.size()) == kFirstVisits)
@@ -30,11 +31,14 @@ int main(int argc, char** argv)
         if (page == window.iPageNumber)
             continue;
         bool shown = false;
-        firstVisits.push_back(bench::timesMs(1, [&] { shown = bench::turnToPage(window, page); }, {}, 0).front());
-        if (shown)
+        const long faults = bench::pageFaults();
+        const double ms = bench::timesMs(1, [&] { shown = bench::turnToPage(window, page); }, {}, 0).front();
+        // A page on which the program would have ended is left out.
+        if (shown) {
             visited.push_back(page);
-        else
-            firstVisits.pop_back(); // the program would have ended on this page
+            firstVisits.push_back(ms);
+            firstVisitFaults.push_back(double(bench::pageFaults() - faults));
+        }
     }
     if (visited.size() < 2) {
         report.note(QStringLiteral("fewer than two pages can be shown: no page change to measure"));
@@ -48,9 +52,23 @@ int main(int argc, char** argv)
 
     const int pageA = visited[0];
     const int pageB = visited[1];
+    const bench::PaintCounter paints(window.Canvas1);
+    int unpainted = 0;
+    std::vector<double> revisitFaults;
     const double revisit = bench::medianMs(kRepetitions, [&] {
+        const int paintsBefore = paints.count();
+        const long faults = bench::pageFaults();
         bench::turnToPage(window, window.iPageNumber == pageA ? pageB : pageA);
+        revisitFaults.push_back(double(bench::pageFaults() - faults));
+        unpainted += paints.count() == paintsBefore;
     });
+    report.note(QStringLiteral("page faults per page change (median): %1 on a first visit, %2 on a revisit; "
+                               "a page picture is %3 pages of memory")
+                    .arg(bench::median(firstVisitFaults))
+                    .arg(bench::median(revisitFaults))
+                    .arg(bench::kUnitBytes / 4096));
+    if (unpainted > 0)
+        report.note(QStringLiteral("%1 page changes did not repaint the canvas").arg(unpainted));
     report.againstMemcpy(QStringLiteral("page change, page visited before (pages %1 and %2 in turn)").arg(pageA).arg(pageB),
                          revisit, 4);
 
