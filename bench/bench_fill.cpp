@@ -30,9 +30,12 @@ constexpr int kCanvasStep = 4;
 
 struct Area
 {
-    QString name;
     qint64 pixels = 0;
     QPoint seed{-1, -1};
+    // Set for the areas measured.
+    QString name;
+    std::optional<double> memcpyGoal;
+    std::optional<double> openCvGoal;
 };
 
 // The white areas of `page`, joined through pixel edges as the fill joins
@@ -117,11 +120,20 @@ int main(int argc, char** argv)
     std::vector<Area> areas = whiteAreas(page);
     const qint64 allAreas = qint64(areas.size());
     std::erase_if(areas, [](const Area& area) { return area.seed.x() < 0; });
+    if (areas.empty()) {
+        report.note(QStringLiteral("page %1 has no white area to fill").arg(kPage));
+        report.print();
+        bench::closeProgram();
+        return 0;
+    }
     std::sort(areas.begin(), areas.end(), [](const Area& a, const Area& b) { return a.pixels > b.pixels; });
     std::vector<Area> chosen = {areas.front(), areas[areas.size() / 2], areas.back()};
     chosen[0].name = QStringLiteral("largest");
+    chosen[0].memcpyGoal = 2;
+    chosen[0].openCvGoal = 0.6;
     chosen[1].name = QStringLiteral("middle");
     chosen[2].name = QStringLiteral("small");
+    chosen[2].openCvGoal = 0.05;
     report.note(QStringLiteral("page %1: %2 white areas, %3 of them shown on the canvas at the design size")
                     .arg(kPage)
                     .arg(allAreas)
@@ -148,8 +160,7 @@ int main(int argc, char** argv)
         const int reps = area.pixels > 100000 ? kRepetitions : 3 * kRepetitions;
         const double ours = bench::medianMs(
             reps, [&] { FloodFill(work.picture(), area.seed.x(), area.seed.y(), kCrayon); }, [&] { work.refresh(); });
-        report.againstMemcpy(QStringLiteral("fill, %1 (FloodFill)").arg(label), ours,
-                             area.name == QLatin1String("largest") ? std::optional<double>(2) : std::nullopt);
+        report.againstMemcpy(QStringLiteral("fill, %1 (FloodFill)").arg(label), ours, area.memcpyGoal);
 #ifdef GLIMMERPAGE_BENCH_OPENCV
         const QImage filledByUs = work.picture().copy();
         const double opencv = bench::medianMs(
@@ -157,13 +168,8 @@ int main(int argc, char** argv)
             [&] { work.refresh(); });
         if (work.picture() != filledByUs)
             report.note(QStringLiteral("%1 area: OpenCV filled other pixels than FloodFill").arg(area.name));
-        std::optional<double> goal;
-        if (area.name == QLatin1String("largest"))
-            goal = 0.6;
-        else if (area.name == QLatin1String("small"))
-            goal = 0.05;
         report.against(QStringLiteral("fill, %1, against OpenCV floodFill (%2 ms)").arg(label).arg(opencv, 0, 'f', 3),
-                       ours, QStringLiteral("OpenCV"), opencv, goal);
+                       ours, QStringLiteral("OpenCV"), opencv, area.openCvGoal);
 #endif
     }
 
