@@ -104,6 +104,10 @@ void wColoringPages::Event_Resized()
 void wColoringPages::Event_Close()
 {
     bColoringWinIsOpen = false;
+    // The page pictures go with the window now, not when Qt gets round to
+    // deleting it: New opens the next window at once.
+    q = QImage();
+    q3 = QImage();
     // A note asked for or sounding must not outlive the window that plays it.
     Timer2.stop();
     bPlay = false;
