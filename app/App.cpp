@@ -26,10 +26,7 @@ App::App(int& argc, char** argv)
     _ApplicationAddMenuHandlers();
 }
 
-App::~App()
-{
-    mGlobals::releaseSounds();
-}
+App::~App() = default;
 
 void App::_ApplicationAddMenuHandlers()
 {
