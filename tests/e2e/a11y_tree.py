@@ -9,7 +9,6 @@ reads it, and its controls pressed as a screen reader presses them.
     a11y_tree.py PID press ROLE NAME  runs the press action of the object of that
                                       role and name, a showing one first (waits
                                       up to 10 s)
-    a11y_tree.py PID value ROLE NAME  prints the current value of that object
 
 TABLE lines are  window <TAB> role <TAB> name [<TAB> flags]; "#" starts a
 comment. The window is the name of the top-level frame the control lies in.
@@ -200,14 +199,6 @@ def press(pid, role, name):
     return 1
 
 
-def print_value(pid, role, name):
-    node = find(pid, role, name)
-    if node is None:
-        return 1
-    print(int(node.queryValue().currentValue))
-    return 0
-
-
 def main():
     pid = int(sys.argv[1])
     command = sys.argv[2]
@@ -217,8 +208,6 @@ def main():
         return check(pid, sys.argv[3], len(sys.argv) > 4 and sys.argv[4] == "partial")
     if command == "press":
         return press(pid, sys.argv[3], sys.argv[4])
-    if command == "value":
-        return print_value(pid, sys.argv[3], sys.argv[4])
     print(__doc__)
     return 2
 

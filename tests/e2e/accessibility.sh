@@ -8,9 +8,7 @@
 # "Next page" turns the page, which the slider's value and the caption follow.
 set -euo pipefail
 BUNDLE=$1 WEB_ADDRESS=$2
-IMAGES=
 source "$(dirname "$0")/../lib/desktop.sh"
-source "$(dirname "$0")/coloring_helpers.sh"
 desktop_start
 # The library's stop fails under errexit on a program that has already ended.
 trap 'set +e; desktop_stop' EXIT
@@ -36,9 +34,9 @@ $(cat "$DESKTOP_TMP/tree.txt")"
 
 app_start "$BUNDLE/Contents/MacOS/Glimmerpage"
 main=$(window_named Glimmerpage) || desktop_fail "the coloring window did not open"
-a11y wait-name "Page 1 of 100" 10 || desktop_fail "the counter does not read 'Page 1 of 100'"
+app_ready 1
 
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+activate "$main"
 xdotool key --clearmodifiers ctrl+h
 a11y wait-name Help 10 || desktop_fail "Ctrl+H did not open Help"
 tree press "menu item" "About Glimmerpage" || desktop_fail "the About Glimmerpage item cannot be pressed"
