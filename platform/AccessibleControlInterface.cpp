@@ -3,7 +3,6 @@
 #include "AccessibleControl.h"
 
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 
@@ -74,11 +73,7 @@ void AccessibleControlInterface::doAction(const QString& actionName)
         return;
     }
     // The screen reader has its answer at once; the click follows, as with
-    // a button, and only if the control is still there.
-    QPointer<QWidget> guard(widget());
+    // a button (and is dropped if the control goes first).
     AccessibleControl* control = m_control;
-    QMetaObject::invokeMethod(widget(), [guard, control] {
-        if (guard)
-            control->press();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(widget(), [control] { control->press(); }, Qt::QueuedConnection);
 }
