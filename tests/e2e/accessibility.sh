@@ -25,7 +25,7 @@ tree_matches() {
       tree dump >"$DESKTOP_TMP/tree.txt" || true
       desktop_fail "the accessibility tree differs from the table:
 $(cat "$DESKTOP_TMP/differences.txt")
-(the tree: $DESKTOP_TMP/tree.txt)
+The whole tree:
 $(cat "$DESKTOP_TMP/tree.txt")"
     fi
     sleep 0.3
