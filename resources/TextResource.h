@@ -8,6 +8,10 @@
 class TextResource
 {
 public:
+    // The largest help text read: the program's own are a few kilobytes, and
+    // the help window lays out all of a text at once.
+    static constexpr qint64 kFileLimit = 1024 * 1024;
+
     explicit TextResource(QString fileName);
     QString text();
 
