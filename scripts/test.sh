@@ -21,6 +21,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 (cd build-sanitize && ctest -L unit --output-on-failure -j"$jobs")
 
 # The fuzz targets need clang with libFuzzer; they run under the same sanitizers.
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz --target fuzz -j"$jobs"
-(cd build-fuzz && ctest -L fuzz --output-on-failure)
+if command -v clang++ >/dev/null; then
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-fuzz --target fuzz -j"$jobs"
+  (cd build-fuzz && ctest -L fuzz --output-on-failure)
+fi
