@@ -3,8 +3,8 @@
 # damaged at a time. A missing sound or an unreadable page 1 stops it with the
 # damage message and exit code 0 once Return is pressed; every other damage
 # leaves it starting normally. It never crashes or hangs, also when a file is
-# a FIFO or a link to /dev/zero: a help text like that leaves Help opening at
-# once, empty.
+# a FIFO, a link to /dev/zero or huge: a help text like that leaves Help
+# opening at once, empty.
 set -euo pipefail
 BUNDLE=$1
 source "$(dirname "$0")/../lib/desktop.sh"
@@ -27,6 +27,8 @@ damage() {
     empty) : >"$target" ;;
     fifo) mkfifo "$target" ;;
     zero) ln -s /dev/zero "$target" ;;
+    # 50 MB on one line, holes that read as zero bytes.
+    huge) truncate -s 50M "$target" ;;
     truncated) head -c $(($(stat -c %s "$original") / 2)) "$original" >"$target" ;;
     garbage) "$E2E_PY" -c 'import random, sys; random.seed(sys.argv[1]); sys.stdout.buffer.write(random.randbytes(40000))' "$name" >"$target" ;;
     # The header of the real picture, declaring 200000 by 200000 pixels.
@@ -146,8 +148,8 @@ for kind in missing empty truncated garbage; do check ReadMeFirstMac1.txt $kind 
 for kind in fifo zero; do
   check p1.bmp $kind "$page_damaged"
   check aSound.wav $kind starts
-  check ReadMeFirstMac0.txt $kind "help opens"
 done
+for kind in fifo zero huge; do check ReadMeFirstMac0.txt $kind "help opens"; done
 
 [ ${#failures[@]} -eq 0 ] || desktop_fail "${#failures[@]} cases wrong: ${failures[*]}"
 echo "damaged: ok"
