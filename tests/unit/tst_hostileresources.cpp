@@ -58,7 +58,7 @@ const QList<Resource>& resources()
     return all;
 }
 
-enum class Form { Bytes, Sparse, Fifo, Socket, Folder, LinkToZero, LinkToMissing, LinkToFifo, LinkLoop, Unreadable };
+enum class Form { Bytes, Sparse, Fifo, Socket, Folder, LinkToZero, LinkToMissing, LinkToFifo, LinkLoop, Unreadable, LinkToUnreadable };
 
 // A picture with an outline and three colors, or black and white only.
 QImage testPicture(bool blackAndWhite)
@@ -211,6 +211,9 @@ bool makeHostile(const TempBundle& bundle, const QString& file, Form form, const
     case Form::Unreadable:
         bundle.write(file, bytes);
         return ::chmod(native.constData(), 0) == 0;
+    case Form::LinkToUnreadable:
+        // A regular file whose reading fails even for root.
+        return QFile::link(QStringLiteral("/proc/self/mem"), path);
     }
     return false;
 }
@@ -248,6 +251,7 @@ private slots:
             row(QStringLiteral("link to a FIFO"), Form::LinkToFifo);
             row(QStringLiteral("link to itself"), Form::LinkLoop);
             row(QStringLiteral("unreadable"), Form::Unreadable, valid);
+            row(QStringLiteral("link to /proc/self/mem"), Form::LinkToUnreadable);
             row(QStringLiteral("empty"), Form::Bytes, QByteArray());
             row(QStringLiteral("one byte over the limit"), Form::Sparse, valid, limitOf(resource) + 1);
             row(QStringLiteral("4 GB"), Form::Sparse, valid, qint64(4) << 30);
