@@ -64,7 +64,7 @@ first_sign() { a11y first-sign 30; }
 help_opens() {
   local main deadline=$((SECONDS + 5))
   main=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Glimmerpage$' 2>/dev/null | head -n 1)
-  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  activate "$main"
   xdotool key --clearmodifiers ctrl+h
   while [ $SECONDS -lt $deadline ]; do
     [ -n "$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Help$' 2>/dev/null)" ] && { echo "help opens"; return; }
