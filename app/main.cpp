@@ -22,12 +22,13 @@ QIcon programIcon()
 
 int main(int argc, char** argv)
 {
-    // X11 names a window's class after "-name": with the desktop entry's id,
-    // the desktop knows the windows as this program's.
+    // On X11 the instance part of a window's class comes from "-name": with the
+    // desktop entry's id there (the entry's StartupWMClass), the desktop knows
+    // the windows as this program's. Wayland takes the desktop file name below.
     std::vector<char*> arguments(argv, argv + argc);
     char nameOption[] = "-name";
     char appId[] = GLIMMERPAGE_APP_ID;
-    arguments.insert(arguments.begin() + 1, {nameOption, appId});
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), {nameOption, appId});
     int argumentCount = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
 

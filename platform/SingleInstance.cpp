@@ -30,6 +30,7 @@ SingleInstance::SingleInstance(const QString& key)
     const QString path = socketPath(key);
     // Two copies started at the same moment must not both decide they are
     // the first; the lock of a copy that died is taken over by QLockFile.
+    // A lock that cannot be had in time is no reason to refuse the start.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.tryLock(kAnswerMs);
     if (askRunningCopy(path)) {
