@@ -11,7 +11,7 @@ packages=(
 )
 test_packages=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick xclip openbox
-  sox poppler-utils dbus dbus-x11 at-spi2-core python3 python3-pyatspi desktop-file-utils
+  sox poppler-utils dbus at-spi2-core python3 python3-pyatspi desktop-file-utils
   appstream
 )
 want=("${packages[@]}")

@@ -18,10 +18,7 @@ xlogo >/dev/null 2>&1 &
 DESKTOP_PIDS="$DESKTOP_PIDS $!"
 wait_for 10 xdotool search --class xlogo || desktop_fail "xlogo did not open"
 other=$(xdotool search --class xlogo | head -n 1)
-cover() {
-  xdotool windowactivate --sync "$other"
-  wait_for 5 is_active "$other" || desktop_fail "could not put another window in front"
-}
+cover() { activate "$other"; }
 
 # Starts a second copy; it must end by itself within a few seconds.
 second_start() {

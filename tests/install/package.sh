@@ -93,8 +93,8 @@ window=$(window_named Glimmerpage) || fail "the installed program opened no wind
 width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 [ "$width" -ge 600 ] || fail "the installed program showed a message box: $(a11y alert)"
 window_marks "$window" "the coloring window"
-xdotool windowactivate --sync "$window"
-xdotool key --window "$window" ctrl+h
+activate "$window"
+xdotool key ctrl+h
 help=$(window_named Help) || fail "Ctrl+H opened no help window"
 window_marks "$help" "the help window"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
@@ -102,14 +102,12 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
 # A damaged installation behaves as a damaged bundle: the message, then exit code 0.
 resources=/usr/lib/glimmerpage/Glimmerpage.app/Contents/Resources
 damaged_start() {
-  local file=$1 want=$2 text box
+  local file=$1 want=$2 text
   $sudo mv "$resources/$file" "$work/$file"
   app_start "$exec_line"
   text=$(a11y wait-alert 20) || fail "without $file: no message box appeared"
   [ "$text" = "$want" ] || fail "without $file: the message was '$text'"
-  box=$(xdotool search --onlyvisible --pid "$APP_PID" --class Glimmerpage | tail -n 1)
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
-  xdotool key Return
+  answer_message_box
   app_wait_exit 10
   [ "$APP_EXIT" = 0 ] || fail "without $file: exit code $APP_EXIT"
   $sudo mv "$work/$file" "$resources/$file"
