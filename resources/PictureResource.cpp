@@ -22,8 +22,25 @@ PictureResource::PictureResource(QString fileName, QSize largest)
 {
 }
 
+namespace {
+int& generation()
+{
+    static int current = 0;
+    return current;
+}
+} // namespace
+
+void PictureResource::forgetAll()
+{
+    ++generation();
+}
+
 QImage PictureResource::picture()
 {
+    if (m_generation != generation()) {
+        m_generation = generation();
+        m_picture = QImage();
+    }
     if (m_picture.isNull()) {
         const QString folder = Bundle::resourcesFolder();
         if (!folder.isEmpty()) {

@@ -17,6 +17,9 @@ public:
     // Every caller gets the same stored picture (equal cacheKey()); callers
     // that change pixels draw a copy first.
     QImage picture();
+    // Every picture is read again at its next use, as at the start of a run
+    // (for tests that change the resources folder).
+    static void forgetAll();
 
     // The picture of a whole bitmap file no larger than `largest`, or no
     // picture for anything else: another format, a layout that cannot be
@@ -30,4 +33,5 @@ private:
     QString m_fileName;
     QSize m_largest;
     QImage m_picture;
+    int m_generation = 0;
 };

@@ -10,8 +10,26 @@ TextResource::TextResource(QString fileName)
 {
 }
 
+namespace {
+int& generation()
+{
+    static int current = 0;
+    return current;
+}
+} // namespace
+
+void TextResource::forgetAll()
+{
+    ++generation();
+}
+
 QString TextResource::text()
 {
+    if (m_generation != generation()) {
+        m_generation = generation();
+        m_loaded = false;
+        m_text.clear();
+    }
     if (!m_loaded) {
         m_loaded = true;
         const QString folder = Bundle::textResourcesFolder();

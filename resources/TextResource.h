@@ -16,9 +16,13 @@ public:
 
     explicit TextResource(QString fileName);
     QString text();
+    // Every text is read again at its next use (for tests that change the
+    // resources folder).
+    static void forgetAll();
 
 private:
     QString m_fileName;
     QString m_text;
     bool m_loaded = false;
+    int m_generation = 0;
 };
