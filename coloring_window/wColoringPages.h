@@ -7,6 +7,7 @@
 #include <QRgb>
 #include <QTimer>
 #include <array>
+#include <chrono>
 
 class BevelButton;
 class Canvas;
@@ -30,6 +31,10 @@ public:
 
     wColoringPages();
     ~wColoringPages() override;
+
+    // The note timer's period for windows made from now on (100 ms); tests
+    // set it long and run the timer's ticks themselves.
+    static void setNoteTimerPeriod(std::chrono::milliseconds period);
 
     // Working state of the coloring in progress.
     QRgb cClickedColor = 0;
@@ -116,7 +121,8 @@ public:
 private:
     void Layout();
     void CreateControls();
-    void waitForPage();
+    // Waits until the page picture is loaded; false when the window closed meanwhile.
+    bool waitForPage();
     bool scaledPageIsCurrent() const;
     // The color shown on the canvas at `point`; `onCanvas` tells whether the
     // point lies on the canvas at all.
