@@ -109,6 +109,9 @@ private slots:
             shown = quit.text;
         }
         QCOMPARE(shown, QString("Program resources damaged.  [GLM102-%1]").arg(page));
+        // Whatever step failed, no half-open window is left for the next test.
+        if (page == 1)
+            QVERIFY(!SingleWindow<wColoringPages>::existing());
     }
 
     void openStep_data()
