@@ -258,8 +258,7 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QString, fileName);
-        if (!QFile::exists(builtResource(fileName)))
-            QSKIP("that page is not drawn yet");
+        QVERIFY2(QFile::exists(builtResource(fileName)), "the build made no such page");
         wColoringPages* w = openColoringWindow();
         QVERIFY(w);
         w->iPageNumber = page;
