@@ -1,9 +1,9 @@
 #include "TextResource.h"
 
+#include "platform/RegularFile.h"
 #include "resources/Bundle.h"
 
 #include <QDir>
-#include <QFile>
 
 TextResource::TextResource(QString fileName)
     : m_fileName(std::move(fileName))
@@ -16,9 +16,9 @@ QString TextResource::text()
         m_loaded = true;
         const QString folder = Bundle::textResourcesFolder();
         if (!folder.isEmpty()) {
-            QFile file(QDir(folder).filePath(m_fileName));
-            if (file.open(QIODevice::ReadOnly))
-                m_text = QString::fromUtf8(file.readAll());
+            const std::optional<QByteArray> file = RegularFile::read(QDir(folder).filePath(m_fileName), kFileLimit);
+            if (file)
+                m_text = QString::fromUtf8(*file);
         }
     }
     return m_text;

@@ -11,6 +11,7 @@ packages=(
 test_packages=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick xclip openbox
   sox poppler-utils dbus at-spi2-core python3 python3-pyatspi desktop-file-utils
+  clang libclang-rt-14-dev
 )
 want=("${packages[@]}")
 [ "${1:-}" = "--with-tests" ] && want+=("${test_packages[@]}")
