@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Oval.h"
 #include "platform/SingleWindow.h"
+#include "platform/Speech.h"
 #include "platform/Yield.h"
 #include "sound/SoundEffects.h"
 #include "sound/ToneRules.h"
@@ -113,6 +114,8 @@ void wColoringPages::Event_Close()
     bPlay = false;
     for (int note = kLowestTone; note <= kHighestTone; ++note)
         NotePlayer1.PlayNote(note, 0);
+    // Nor may the caption being read or still being prepared.
+    Speech::Stop();
 }
 
 void wColoringPages::AddMenuHandlers()
