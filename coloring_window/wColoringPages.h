@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coloring_window/tools/FillHistory.h"
 #include "platform/NotePlayer.h"
 #include "platform/Window.h"
 
@@ -13,6 +14,7 @@ class Canvas;
 class Label;
 class Oval;
 class QPainter;
+class QShortcut;
 class QSlider;
 
 // The main window: the page canvas, the crayon column, the current-color
@@ -47,6 +49,9 @@ public:
     QRgb cClickedColor2 = 0;
     int iPageNumberWas = 0;
     bool bRandomClicked = false;
+    // The fills made on the page on screen, for Ctrl+Z to take back; forgotten
+    // with the coloring when the page changes or the window closes.
+    FillHistory fillHistory;
 
     // Controls.
     Canvas* Canvas1 = nullptr;
@@ -62,6 +67,8 @@ public:
     QSlider* slidePageChange = nullptr;
     Label* stPage = nullptr;
     std::array<Canvas*, kWellCount> cvColorWell{};
+    // Ctrl+Z while this window is in front: takes back the last fill.
+    QShortcut* scUndoFill = nullptr;
 
     // Window events.
     void Event_Open() override;
@@ -94,6 +101,7 @@ public:
     bool cvColorWell_MouseDown(int index, QPoint point);
     void cvColorWell_MouseUp(int index, QPoint point);
     void Timer2_Action();
+    void scUndoFill_Activated();
 
     // Menu commands handled by this window.
     void AddMenuHandlers();

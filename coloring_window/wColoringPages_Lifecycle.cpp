@@ -109,6 +109,7 @@ void wColoringPages::Event_Close()
     // deleting it: New opens the next window at once.
     q = QImage();
     q3 = QImage();
+    fillHistory.clear();
     // A note asked for or sounding must not outlive the window that plays it.
     Timer2.stop();
     bPlay = false;
