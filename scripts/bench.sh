@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-benchmarks=(bench_pages bench_fill bench_navigation bench_speech)
+benchmarks=(bench_pages bench_fill bench_navigation bench_speech bench_undo)
 
 # OpenCV is the reference the fill and the scaling are compared with. Only
 # the benchmarks use it, so it is not among the program's dependencies.
