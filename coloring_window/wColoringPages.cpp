@@ -13,6 +13,15 @@
 #include <QShortcut>
 #include <QSlider>
 
+namespace {
+std::chrono::milliseconds noteTimerPeriod{100};
+}
+
+void wColoringPages::setNoteTimerPeriod(std::chrono::milliseconds period)
+{
+    noteTimerPeriod = period;
+}
+
 wColoringPages::wColoringPages()
     : Window(QSize(kDesignWidth, kDesignHeight))
 {
@@ -103,7 +112,7 @@ void wColoringPages::CreateControls()
 
     NotePlayer1.Instrument(12);
 
-    Timer2.setInterval(100);
+    Timer2.setInterval(noteTimerPeriod);
     connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Action(); });
 
     slidePageChange = new QSlider(Qt::Horizontal, area);

@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QTimer>
 #include <array>
+#include <chrono>
 
 class BevelButton;
 class Canvas;
@@ -32,6 +33,10 @@ public:
 
     wColoringPages();
     ~wColoringPages() override;
+
+    // The note timer's period for windows made from now on (100 ms); tests
+    // set it long and run the timer's ticks themselves.
+    static void setNoteTimerPeriod(std::chrono::milliseconds period);
 
     // Working state of the coloring in progress.
     QRgb cClickedColor = 0;       // the color seen on the canvas where the page was last clicked
@@ -124,7 +129,8 @@ public:
 private:
     void Layout();
     void CreateControls();
-    void waitForPage();
+    // Waits until the page picture is loaded; false when the window closed meanwhile.
+    bool waitForPage();
     bool scaledPageIsCurrent() const;
     // The color shown on the canvas at `point`; `onCanvas` tells whether the
     // point lies on the canvas at all.

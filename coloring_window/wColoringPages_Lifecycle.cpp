@@ -42,17 +42,23 @@ void wColoringPages::Event_Open()
     ovlCurrentColor->setFillColor(cSelectedColor);
     setBackColor(QColor::fromRgb(cSelectedColor));
     mMacLoadPicture();
-    waitForPage();
+    if (!waitForPage())
+        return;
     mRedraw(nullptr);
     mSetCaption();
     playChime();
 }
 
-void wColoringPages::waitForPage()
+bool wColoringPages::waitForPage()
 {
-    while (!bReady1)
+    const QPointer<Window> self(this);
+    while (!bReady1) {
         YieldToFramework();
+        if (!isOpen(self))
+            return false;
+    }
     bReady1 = false;
+    return true;
 }
 
 void wColoringPages::Event_Activate()

@@ -31,7 +31,7 @@ private:
 };
 
 // How long a size must stay still before the change counts as ended.
-constexpr int kResizeSettleMs = 150;
+std::chrono::milliseconds resizeSettleTime{150};
 
 std::function<void(Window&)>& menuHook()
 {
@@ -50,7 +50,7 @@ Window::Window(QSize designSize, QWidget* parent)
     setCentralWidget(m_content);
     m_content->installEventFilter(this);
     m_resizeEnd.setSingleShot(true);
-    m_resizeEnd.setInterval(kResizeSettleMs);
+    m_resizeEnd.setInterval(resizeSettleTime);
     connect(&m_resizeEnd, &QTimer::timeout, this, [this] { Event_Resized(); });
     if (menuHook())
         menuHook()(*this);
@@ -59,6 +59,20 @@ Window::Window(QSize designSize, QWidget* parent)
 void Window::setMenuHook(std::function<void(Window&)> hook)
 {
     menuHook() = std::move(hook);
+}
+
+void Window::setResizeSettleTime(std::chrono::milliseconds time)
+{
+    resizeSettleTime = time;
+}
+
+bool Window::settleResize()
+{
+    if (!m_resizeEnd.isActive())
+        return false;
+    m_resizeEnd.stop();
+    Event_Resized();
+    return true;
 }
 
 void Window::setFixedContentSize(QSize size)

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -39,6 +41,16 @@ public:
     void place(QWidget* control, const QRect& designGeometry, int locks);
 
     bool isClosed() const { return m_closed; }
+    // For handlers that wait and let other events run meanwhile: whether the
+    // window they belong to is still open (not closed, not deleted) afterwards.
+    static bool isOpen(const QPointer<Window>& window) { return window && !window->m_closed; }
+
+    // How long a size must stay still before the change counts as ended, for
+    // every window made from now on. Tests set it long and end the change
+    // themselves with settleResize(), so they never race the clock.
+    static void setResizeSettleTime(std::chrono::milliseconds time);
+    // Ends a size change that is still settling at once; returns whether one was.
+    bool settleResize();
 
     // Fixes the size of the content area; the frame and the menu bar come on top.
     void setFixedContentSize(QSize size);

@@ -13,16 +13,19 @@ void playChime()
     }
 }
 
-void playPageTurnSounds(int was, int now, bool& randomClicked)
+bool playPageTurnSounds(int was, int now, bool& randomClicked, const std::function<bool()>& stillWanted)
 {
     if (was == now || !bSoundOn)
-        return;
+        return true;
     if (randomClicked) {
         if (sndRandom) {
             sndRandom->Play();
             // Ends when the sound does, also with no audio device.
-            while (sndRandom->IsPlaying())
+            while (sndRandom->IsPlaying()) {
                 YieldToFramework(std::chrono::milliseconds(2));
+                if (!stillWanted())
+                    return false;
+            }
         }
         randomClicked = false;
     }
@@ -31,4 +34,5 @@ void playPageTurnSounds(int was, int now, bool& randomClicked)
         turn->Volume(100);
         turn->Play();
     }
+    return true;
 }

@@ -15,9 +15,13 @@ void wColoringPages::Timer2_Action()
         bPlay = false;
         return;
     }
+    // A window closed meanwhile has already stopped the timer and its notes.
+    const QPointer<Window> self(this);
     for (int note = kLowestTone; note <= kHighestTone; ++note) {
         NotePlayer1.PlayNote(note, 0);
         YieldToFramework();
+        if (!isOpen(self))
+            return;
     }
     Timer2.stop();
 }

@@ -31,10 +31,13 @@ void wColoringPages::BevelButton1_Action()
 {
     bRandomClicked = true;
     iPageNumberWas = iPageNumber;
+    const QPointer<Window> self(this);
     Random random;
     int page = random.InRange(1, kPageCount);
     while (page == slidePageChange->value()) {
         YieldToFramework();
+        if (!isOpen(self))
+            return;
         page = random.InRange(1, kPageCount);
     }
     slidePageChange->setValue(page);
@@ -42,18 +45,25 @@ void wColoringPages::BevelButton1_Action()
 
 void wColoringPages::slidePageChange_ValueChanged()
 {
+    // The waits below let other events run; a window closed meanwhile has
+    // let its page pictures go, so the page change ends there.
+    const QPointer<Window> self(this);
     iPageNumber = slidePageChange->value();
     if (iPageNumber > kPageCount || iPageNumber < 1)
         iPageNumber = 1;
     stPage->setText(pageCounterText(iPageNumber));
     mMacLoadPicture();
-    waitForPage();
+    if (!waitForPage())
+        return;
     if (!mVerify())
         MsgBoxAndQuit(damagedPageMessage(iPageNumber));
     mRedraw(nullptr);
     mSetCaption();
     mRandomInstrument();
-    playPageTurnSounds(iPageNumberWas, iPageNumber, bRandomClicked);
+    if (!isOpen(self))
+        return;
+    if (!playPageTurnSounds(iPageNumberWas, iPageNumber, bRandomClicked, [self] { return isOpen(self); }))
+        return;
     iPageNumberWas = iPageNumber;
     bbPrevious->setEnabled(slidePageChange->value() != 1);
     bbNext->setEnabled(slidePageChange->value() != kPageCount);

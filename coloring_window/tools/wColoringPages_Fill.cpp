@@ -25,7 +25,11 @@ void wColoringPages::Canvas1_MouseUp(QPoint point)
             iTone = clickTone(iTone, point.y(), imyYPos);
             mPlayTone();
         } else {
+            // Drawing a random tone may wait and let other events run.
+            const QPointer<Window> self(this);
             mRandomTone();
+            if (!isOpen(self))
+                return;
         }
     }
     if (!insideWindowBounds(point, QSize(Width(), Height())))

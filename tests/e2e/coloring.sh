@@ -74,9 +74,7 @@ fill_and_check "$first_x" "$first_y" "$DESKTOP_TMP/red.ppm" ||
   desktop_fail "a click at ($first_x, $first_y) with the red crayon did not fill just that area red: $(cat "$DESKTOP_TMP/diff.txt")"
 
 middle_of any "Current color"
-xdotool key --clearmodifiers D
-sleep 0.2
-xdotool key --clearmodifiers D
+xdotool key --clearmodifiers D D
 wait_for 5 circle_shows 245,10,10 ||
   desktop_fail "after red and D twice the circle shows $("$IMAGES" pixel "$DESKTOP_TMP/circle.ppm" "$MID_X" "$MID_Y")"
 settled_shot "$DESKTOP_TMP/before.ppm"

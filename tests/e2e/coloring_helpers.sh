@@ -5,23 +5,7 @@
 # source gives them. Source it after desktop.sh; it expects IMAGES to name
 # the e2e_images helper and BUNDLE the program's bundle.
 
-E2E_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 RESOURCES=$BUNDLE/Contents/Resources
-
-# The caption of page $1, as written in the program's caption table.
-caption_of() {
-  "$E2E_PY" - "$E2E_SOURCE_DIR/coloring_window/pages/CaptionTable.cpp" "$1" <<'EOF'
-import re
-import sys
-
-source = open(sys.argv[1], encoding="utf-8").read()
-table = source[source.index("kCaptions = {"):]
-table = table[:table.index("};")]
-captions = re.findall(r'^\s*"((?:[^"\\]|\\.)*)",?\s*$', table, re.MULTILINE)
-text = captions[int(sys.argv[2]) - 1]
-print(text.encode("latin-1", "backslashreplace").decode("unicode_escape"))
-EOF
-}
 
 # Sets X Y W H to the screen extents of the showing object of role $1 and
 # name $2; fails if there is none within $3 seconds (default 10).
@@ -56,10 +40,7 @@ canvas_size_is() {
 }
 
 # Clicks at the screen point ($1, $2).
-click_at() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 0.3
-}
+click_at() { xdotool mousemove "$1" "$2" click 1; }
 
 # Moves the pointer out of the program's way, to the screen's corner.
 pointer_away() { xdotool mousemove 0 0; }

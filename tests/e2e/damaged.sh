@@ -48,23 +48,10 @@ sys.stdout.buffer.write(header + info + pixels)' >"$target" ;;
 
 restore() { rm -f "$resources/$1"; ln -s "$BUNDLE/Contents/Resources/$1" "$resources/$1"; }
 
-# Starts the copy and waits for its first sign: prints "window" once the
-# coloring window shows, "alert<TAB>text" for a message box, "ended" when it
-# ends by itself, "nothing" after 30 s.
-first_sign() {
-  local deadline=$((SECONDS + 30)) id width text
-  while [ $SECONDS -lt $deadline ]; do
-    kill -0 "$APP_PID" 2>/dev/null || { echo ended; return; }
-    text=$(a11y alert 2>/dev/null || true)
-    [ -n "$text" ] && { printf 'alert\t%s\n' "$text"; return; }
-    for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Glimmerpage$' 2>/dev/null); do
-      width=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed -n 's/^WIDTH=//p')
-      [ "${width:-0}" -ge 600 ] && { echo window; return; }
-    done
-    sleep 0.3
-  done
-  echo nothing
-}
+# The program's first sign after it starts: "window" once the coloring window
+# shows, "alert<TAB>text" for a message box, "ended" when it ends by itself,
+# "nothing" after 30 s.
+first_sign() { a11y first-sign 30; }
 
 failures=()
 # Runs one case: resource $1 with damage $2 must give outcome $3, "starts" or
@@ -76,8 +63,10 @@ check() {
   sign=$(first_sign)
   case $sign in
     window)
-      sleep 1.5 # a late message box or a crash right after opening counts too
+      # Open means page 1's caption is on the bus; a message box or a crash
+      # before that, or right after, counts too.
       got=starts
+      a11y wait-name "$page1_caption" 20 || got="page 1 did not finish opening"
       if ! kill -0 "$APP_PID" 2>/dev/null; then
         app_wait_exit 1; got="ended with exit code $APP_EXIT after opening"
       else
@@ -86,13 +75,8 @@ check() {
       fi ;;
     alert*)
       got=${sign#alert$'\t'}
-      local box
-      box=$(xdotool search --all --onlyvisible --pid "$APP_PID" --class Glimmerpage | tail -n 1)
-      xdotool windowactivate --sync "$box" 2>/dev/null || true
-      xdotool key Return
-      local deadline=$((SECONDS + 10))
-      while kill -0 "$APP_PID" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
-      if kill -0 "$APP_PID" 2>/dev/null; then
+      answer_message_box
+      if ! wait_for 10 sh -c '! kill -0 "$1" 2>/dev/null || grep -q "^State:.*zombie" "/proc/$1/status"' _ "$APP_PID"; then
         got="$got, then still running 10 s after Return"
       else
         app_wait_exit 1
@@ -112,6 +96,7 @@ check() {
 }
 
 page_damaged="Program resources damaged.  [GLM102-1]"
+page1_caption=$(caption_of 1)
 check aSound.wav missing "Program resources damaged. [103B.2]"
 check eSound.wav missing "Program resources damaged. [103E.2]"
 for sound in aSound.wav eSound.wav; do

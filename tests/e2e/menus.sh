@@ -11,10 +11,8 @@ desktop_start
 
 # Types the keys in window $1, brought to the front first.
 keys_in() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  sleep 0.3
+  activate "$1"
   xdotool key --clearmodifiers "$2"
-  sleep 0.7
 }
 
 # The program's visible windows titled exactly $1 (--all: xdotool matches
@@ -33,15 +31,16 @@ page_is() { [ "$(page_label)" = "Page $1 of 100" ]; }
 cd "$DESKTOP_TMP"
 app_start "$PROGRAM"
 main=$(window_titled Glimmerpage) || desktop_fail "the coloring window did not open"
-sleep 1
+app_ready 1
 
 keys_in "$main" ctrl+h
 help=$(window_titled Help) || desktop_fail "Ctrl+H did not open Help"
 
 # Two pages on with the > button (its place in the content area, under the menu bar).
 menu_bar=$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 685 ))
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+activate "$main"
 click_in "$main" 783 $((menu_bar + 631))
+wait_for 5 page_is 2 || desktop_fail "the > button did not reach page 2: $(page_label)"
 click_in "$main" 783 $((menu_bar + 631))
 wait_for 5 page_is 3 || desktop_fail "the > button did not reach page 3: $(page_label)"
 
@@ -57,7 +56,10 @@ keys_in "$main" ctrl+p
 setup=$(window_titled "Page Setup") || desktop_fail "Ctrl+P did not show the page-setup dialog"
 keys_in "$setup" Escape
 wait_for 5 no_window_titled "Page Setup" || desktop_fail "Escape did not close the page-setup dialog"
-sleep 1
+# The print dialog would follow the page setup in the same command; once the
+# coloring window is in front again the command has ended.
+main_in_front() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]; }
+wait_for 10 main_in_front || desktop_fail "the coloring window did not come back to the front"
 no_window_titled Print || desktop_fail "the print dialog opened after the page setup was cancelled"
 [ -z "$(find "$DESKTOP_TMP" -name '*.pdf' -o -name '*.ps' | head -n 1)" ] || desktop_fail "something was printed"
 
@@ -67,7 +69,7 @@ app_wait_exit 10
 
 app_start "$PROGRAM"
 main=$(window_titled Glimmerpage) || desktop_fail "the coloring window did not open again"
-sleep 1
+app_ready 1
 keys_in "$main" ctrl+w
 app_wait_exit 10
 [ "$APP_EXIT" = 0 ] || desktop_fail "closing the only window: exit code $APP_EXIT"

@@ -9,7 +9,7 @@ desktop_start
 
 app_start "$BUNDLE/Contents/MacOS/Glimmerpage"
 window_named Glimmerpage >/dev/null || desktop_fail "the coloring window did not open"
-sleep 2
+app_ready 1
 kill -0 "$APP_PID" || desktop_fail "the program did not keep running"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
 
@@ -20,9 +20,7 @@ rm "$copy/Contents/Resources/dSound.wav"
 app_start "$copy/Contents/MacOS/Glimmerpage"
 text=$(a11y wait-alert 20) || desktop_fail "no message box appeared"
 [ "$text" = "Program resources damaged. [103C.2]" ] || desktop_fail "message was '$text'"
-box=$(xdotool search --onlyvisible --pid "$APP_PID" --class Glimmerpage | tail -n 1)
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key Return
+answer_message_box
 app_wait_exit 10
 [ "$APP_EXIT" = 0 ] || desktop_fail "exit code $APP_EXIT"
 echo "startup: ok"

@@ -52,7 +52,7 @@ app_start "$launcher"
 window=$(window_named Glimmerpage) || fail "the installed program opened no window named Glimmerpage"
 width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
 [ "$width" -ge 600 ] || fail "the installed program showed a message box: $(a11y alert)"
-sleep 2
+app_ready 1
 kill -0 "$APP_PID" 2>/dev/null || fail "the installed program ended by itself: $(cat "$DESKTOP_TMP/app.log")"
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=
 

@@ -12,7 +12,18 @@
                                  waits until a showing object has that exact name
     a11y.py PID wait-no-name NAME [SEC]
                                  waits until no showing object has that name
+    a11y.py PID alert-extents [SEC]
+                                 waits for a message box; prints its place and size
+    a11y.py PID first-sign [SEC]
+                                 waits for the program's first sign after start and
+                                 prints it: "window" once the coloring window shows,
+                                 "alert<TAB>text" for a message box, "ended" when the
+                                 program is gone, "nothing" after SEC seconds (30)
+
+Each command polls in this one process until its deadline, so a test waiting
+for something starts one reader, not one per look.
 """
+import os
 import sys
 import time
 
@@ -59,13 +70,68 @@ def texts(app):
             print(f"{role}\t{node.name}\t{states(node)}")
 
 
-def alert_text(app):
+def alerts(app):
     for node in walk(app):
-        if node.getRoleName() in ("alert", "dialog"):
-            for child in walk(node):
-                if child.getRoleName() == "label" and child.name:
-                    return child.name
+        if node.getRoleName() == "alert":
+            yield node
+
+
+def alert_text(app):
+    for node in alerts(app):
+        for child in walk(node):
+            if child.getRoleName() == "label" and child.name:
+                return child.name
     return None
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        pass
+    # A program that ended but was not yet waited for is a zombie: gone too.
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def first_sign(app):
+    text = alert_text(app)
+    if text is not None:
+        return f"alert\t{text}"
+    for node in walk(app):
+        try:
+            if node.getRoleName() != "frame" or node.name != "Glimmerpage":
+                continue
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[2] >= 600:
+                return "window"
+        except Exception:
+            continue
+    return None
+
+
+def sign_command(pid, seconds):
+    deadline = time.time() + seconds
+    while True:
+        if not alive(pid):
+            print("ended")
+            return 0
+        app = application(pid)
+        if app is not None:
+            sign = first_sign(app)
+            if sign is not None:
+                print(sign)
+                return 0
+        if time.time() > deadline:
+            print("nothing")
+            return 0
+        time.sleep(0.1)
 
 
 def places(app):
@@ -136,6 +202,16 @@ def main():
     command = sys.argv[2]
     if command in ("extents", "wait-name", "wait-no-name"):
         return named_command(pid, command, sys.argv[3:])
+    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else None
+    if command == "first-sign":
+        return sign_command(pid, seconds or 30)
+    if command == "alert-extents":
+        box = wait_for(pid, seconds or 10, lambda app: next(alerts(app), None))
+        if box is None:
+            return 1
+        x, y, width, height = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(x, y, width, height)
+        return 0
     deadline = time.time() + (float(sys.argv[3]) if len(sys.argv) > 3 else 10)
     while True:
         app = application(pid)

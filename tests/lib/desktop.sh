@@ -39,8 +39,10 @@ desktop_start() {
   wait_for 10 test -s "$DESKTOP_TMP/display" || desktop_fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$DESKTOP_TMP/display")"
   wait_for 10 xdpyinfo || desktop_fail "Xvfb did not start"
-  eval "$(dbus-launch --sh-syntax)"
-  export DBUS_SESSION_BUS_PID
+  { read -r DBUS_SESSION_BUS_ADDRESS; read -r DBUS_SESSION_BUS_PID; } < <(
+    dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+  [ -n "$DBUS_SESSION_BUS_PID" ] || desktop_fail "the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   DESKTOP_PIDS="$DESKTOP_PIDS $!"
   openbox >"$DESKTOP_TMP/openbox.log" 2>&1 &
@@ -79,8 +81,67 @@ window_named() {
   return 1
 }
 
-# Clicks at (x, y) of the window's client area.
-click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+# Clicks at (x, y) of the window's client area. The caller waits for what
+# the click does.
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# Brings window $1 to the front and waits until it is the active window, as
+# keys typed next must reach it; fails the test when it cannot be activated.
+activate() {
+  local deadline=$((SECONDS + 10))
+  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -ge $deadline ] && desktop_fail "window $1 could not be brought to the front"
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    sleep 0.1
+  done
+}
+
+# The window of the message box on screen (found by its accessibility role:
+# the smallest of the program's windows around the box's middle); waits up to
+# $1 seconds (default 10).
+message_box_window() {
+  local place x y width height id best="" best_area=0 WINDOW X Y WIDTH HEIGHT SCREEN
+  place=$(a11y alert-extents "${1:-10}") || return 1
+  read -r x y width height <<<"$place"
+  x=$((x + width / 2)) y=$((y + height / 2))
+  for id in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ $x -ge $X ] && [ $x -lt $((X + WIDTH)) ] && [ $y -ge $Y ] && [ $y -lt $((Y + HEIGHT)) ] || continue
+    if [ -z "$best" ] || [ $((WIDTH * HEIGHT)) -lt $best_area ]; then
+      best=$id best_area=$((WIDTH * HEIGHT))
+    fi
+  done
+  [ -n "$best" ] && echo "$best"
+}
+
+# Answers the message box on screen with Return, as a parent does.
+answer_message_box() {
+  local box
+  box=$(message_box_window "${1:-10}") || desktop_fail "no message box window to answer"
+  activate "$box"
+  xdotool key Return
+}
+
+# The caption of page $1, as written in the program's caption table.
+caption_of() {
+  "$E2E_PY" - "$E2E_LIB_DIR/../../coloring_window/pages/CaptionTable.cpp" "$1" <<'PYTHON'
+import re
+import sys
+
+source = open(sys.argv[1], encoding="utf-8").read()
+table = source[source.index("kCaptions = {"):]
+table = table[:table.index("};")]
+captions = re.findall(r'^\s*"((?:[^"\\]|\\.)*)",?\s*$', table, re.MULTILINE)
+text = captions[int(sys.argv[2]) - 1]
+print(text.encode("latin-1", "backslashreplace").decode("unicode_escape"))
+PYTHON
+}
+
+# Waits until the program has opened page $1 (default 1): its caption is on
+# the accessibility bus, which the open step and every page change set last.
+app_ready() {
+  a11y wait-name "$(caption_of "${1:-1}")" "${2:-20}" || desktop_fail "page ${1:-1} did not open: no caption on the bus"
+}
 
 # Saves a screenshot of window $1 (client area) to $2.
 shoot() { import -window "$1" "$2"; }

@@ -10,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/SingleWindow.h"
 #include "resources/Bundle.h"
+#include "tests/lib/ProgramState.h"
 #include "windows/wAbout.h"
 #include "windows/wCurrentColorMsg.h"
 #include "windows/wDarkerMsg.h"
@@ -56,6 +57,7 @@ inline void closeAllWindows()
 inline wColoringPages& startProgram()
 {
     closeAllWindows();
+    resetProgramState();
     App::Event_Open();
     wColoringPages& window = SingleWindow<wColoringPages>::Show();
     if (!QTest::qWaitForWindowActive(&window))

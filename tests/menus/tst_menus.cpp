@@ -182,7 +182,8 @@ void MenusTest::disabledItemIgnoresShortcut()
 
     DialogGuard guard;
     typeShortcut(Qt::Key(key));
-    QTest::qWait(100);
+    // A command would have run inside the key press or from an event it posted.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(coloring && !coloring->isClosed());

@@ -107,6 +107,12 @@ private:
     void play()
     {
         startProgram();
+        // The timers run by themselves here, as in the program, so their
+        // handlers meet everything else the child does.
+        wColoringPages::setNoteTimerPeriod(std::chrono::milliseconds(100));
+        Window::setResizeSettleTime(std::chrono::milliseconds(150));
+        closeAllWindows();
+        SingleWindow<wColoringPages>::Show();
         mGlobals::bSoundOn = false;
         for (int event = 0; event < kEvents; ++event) {
             const int kind = below(100);

@@ -3,22 +3,19 @@
 #include "MenusTestSupport.h"
 
 #include <QAction>
-#include <QFile>
 #include <QSlider>
+#include <malloc.h>
 #include <random>
 
 namespace {
 
-qint64 residentKiB()
+// Bytes the program holds: the allocator's own count of heap blocks in use
+// plus the blocks it mapped on their own (page pictures). Resident pages would
+// also count freed blocks the allocator keeps for later, which is no leak.
+qint64 bytesInUse()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
 }
 
 } // namespace
@@ -53,22 +50,24 @@ private slots:
         // Warm-up: every page read once (page art stays cached by design).
         for (int page = 1; page <= 100; ++page)
             SingleWindow<wColoringPages>::existing()->slidePageChange->setValue(page);
-        // The allocator settles after about a hundred windows (it keeps one
-        // more page-sized block from then on), so the warm-up goes past that.
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 20; ++i) {
             closeAndNew();
             turnPage();
         }
-        const qint64 settled = residentKiB();
-        QVERIFY(settled > 0);
+        // The same page on screen before and after, so both counts hold the
+        // same page pictures.
+        SingleWindow<wColoringPages>::existing()->slidePageChange->setValue(1);
+        const qint64 settled = bytesInUse();
 
         for (int i = 0; i < 200; ++i)
             closeAndNew();
         for (int i = 0; i < 1000; ++i)
             turnPage();
-        const qint64 after = residentKiB();
-        QVERIFY2(after - settled < 10 * 1024,
-                 qPrintable(QString("resident memory grew from %1 KiB to %2 KiB").arg(settled).arg(after)));
+        SingleWindow<wColoringPages>::existing()->slidePageChange->setValue(1);
+        const qint64 after = bytesInUse();
+        // 1,200 cycles: a leak of 100 bytes a cycle passes 100 KB.
+        QVERIFY2(after - settled < 100 * 1024,
+                 qPrintable(QString("bytes in use grew from %1 to %2").arg(settled).arg(after)));
     }
 };
 

@@ -311,7 +311,7 @@ void WindowsTest::soundSwitch()
     colorAt(*coloring, 2, pointInWhiteArea(*coloring));
     click(coloring->stCaption);
     click(coloring->StaticText1);
-    QTest::qWait(400); // the note timer starts and stops the notes
+    tickNotes(*coloring); // the note timer starts and stops the notes
 
     const QStringList lines = heard();
     QCOMPARE(!lines.filter("sound aSound.wav").isEmpty(), soundOn);

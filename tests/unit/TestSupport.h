@@ -72,6 +72,7 @@ private:
 
 #include "app/App.h"
 #include "coloring_window/wColoringPages.h"
+#include "tests/lib/ProgramState.h"
 #include "platform/AudioLog.h"
 #include "platform/SingleWindow.h"
 
@@ -82,6 +83,7 @@ private:
 // reporting what it is asked to play.
 inline void startProgram()
 {
+    resetProgramState();
     useBuiltBundle();
     throwOnQuit();
     AudioLog::setEnabled(true);
@@ -118,10 +120,10 @@ inline void resizeContent(Window* window, QSize size, int steps = 1)
     }
 }
 
-// Waits until the size has stayed still long enough for the resized step.
-inline void waitForResized()
+// Ends the size change as the settled size does: the resized step runs now.
+inline void waitForResized(Window* window)
 {
-    QTest::qWait(400);
+    window->settleResize();
 }
 
 // The page picture of page `n` as the program builds it, read straight from the bundle.

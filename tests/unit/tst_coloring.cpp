@@ -87,7 +87,7 @@ class ColoringTest : public QObject
     }
 
     // Lets the note timer start the note asked for and stop it again.
-    void letNotesPlay() { QTRY_VERIFY(!w->Timer2.isActive()); }
+    void letNotesPlay() { QVERIFY(tickNotes(*w) <= 2); }
 
 private slots:
     void init()
@@ -135,11 +135,13 @@ private slots:
     {
         QFETCH(QSize, content);
         resizeContent(w, content);
-        waitForResized();
+        waitForResized(w);
         chooseCrayon(0);
         const QPoint point = whiteCanvasPoint(w->Canvas1->size());
         const QPoint seed = mapToPage(point, w->Canvas1->size());
         const QImage expected = filledPage(pageFromBundle(1), seed, qRgb(255, 0, 0));
+        w->cClickedColor = RGB(1, 2, 3);
+        w->cClickedColor2 = RGB(1, 2, 3);
         release(point);
         QCOMPARE(w->cClickedColor, RGB(255, 255, 255));
         QCOMPARE(w->cClickedColor2, RGB(255, 255, 255));
@@ -148,22 +150,41 @@ private slots:
         QCOMPARE(w->Canvas1->grab().toImage().pixel(point), qRgb(255, 0, 0));
     }
 
+    void windowBounds_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("top left corner") << QPoint(0, 0) << true;
+        QTest::newRow("x = width") << QPoint(895, 300) << true;
+        QTest::newRow("y = height") << QPoint(300, 685) << true;
+        QTest::newRow("x = width + 1") << QPoint(896, 300) << false;
+        QTest::newRow("y = height + 1") << QPoint(300, 686) << false;
+        QTest::newRow("x = -1") << QPoint(-1, 300) << false;
+        QTest::newRow("y = -1") << QPoint(300, -1) << false;
+    }
+
+    void windowBounds()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, inside);
+        QCOMPARE(insideWindowBounds(point, QSize(895, 685)), inside);
+    }
+
+    // Every release plays its tone, also where it fills nothing.
     void releasesThatFillNothing_data()
     {
         QTest::addColumn<QString>("where");
-        QTest::addColumn<bool>("tone");
-        QTest::newRow("on an outline") << "outline" << true;
-        QTest::newRow("at x = window width") << "x=W" << true;
-        QTest::newRow("right of the canvas") << "right" << true;
-        QTest::newRow("at x = -1") << "x=-1" << true;
-        QTest::newRow("at x = window width + 1") << "x=W+1" << true;
-        QTest::newRow("below the window") << "y=H+1" << true;
+        QTest::newRow("on an outline") << "outline";
+        QTest::newRow("at x = window width") << "x=W";
+        QTest::newRow("right of the canvas") << "right";
+        QTest::newRow("at x = -1") << "x=-1";
+        QTest::newRow("at x = window width + 1") << "x=W+1";
+        QTest::newRow("below the window") << "y=H+1";
     }
 
     void releasesThatFillNothing()
     {
         QFETCH(QString, where);
-        QFETCH(bool, tone);
         chooseCrayon(4);
         letNotesPlay();
         const QImage before = w->q3.copy();
@@ -180,7 +201,7 @@ private slots:
         release(points.value(where));
         QCOMPARE(w->q3, before);
         QCOMPARE(w->cClickedColor2, clicked2);
-        QCOMPARE(bPlay, tone);
+        QVERIFY(bPlay);
     }
 
     void secondReleaseInTheSameAreaNeitherFillsNorRedraws()
@@ -252,6 +273,28 @@ private slots:
         QCOMPARE(w->cSelectedColor, RGB(250, 250, 250));
         QTest::keyClick(w, Qt::Key_L);
         QCOMPARE(w->cSelectedColor, RGB(255, 255, 255));
+    }
+
+    // Each well shows a crayon of the very color it fills with, plain and chosen.
+    void wellsShowTheColorTheyFill()
+    {
+        auto pixelsOf = [](const QImage& picture, QRgb color) {
+            const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+            int count = 0;
+            for (int y = 0; y < rgb.height(); ++y) {
+                for (int x = 0; x < rgb.width(); ++x)
+                    count += colorOf(rgb.pixel(x, y)) == color;
+            }
+            return count;
+        };
+        for (int well = 0; well < wColoringPages::kWellCount; ++well) {
+            const QImage plain = w->cvColorWell[size_t(well)]->Backdrop();
+            chooseCrayon(well);
+            const QImage chosen = w->cvColorWell[size_t(well)]->Backdrop();
+            QVERIFY(chosen.cacheKey() != plain.cacheKey());
+            QVERIFY2(pixelsOf(plain, w->cSelectedColor) >= 100, qPrintable(QString("well %1 plain").arg(well)));
+            QVERIFY2(pixelsOf(chosen, w->cSelectedColor) >= 100, qPrintable(QString("well %1 chosen").arg(well)));
+        }
     }
 
     void crayonChoiceChangesAtMostTwoWells()
@@ -330,10 +373,31 @@ private slots:
     {
         chooseCrayon(4);
         QVERIFY(bPlay);
-        QVERIFY(notesPlayed().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(notesPlayed(), QStringList{"72"}, 300);
         QVERIFY(w->Timer2.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!w->Timer2.isActive(), 300);
+        QVERIFY(notesPlayed().isEmpty());
+        w->Timer2_Action();
+        QCOMPARE(notesPlayed(), QStringList{"72"});
+        QVERIFY(w->Timer2.isActive());
+        QVERIFY(!AudioLog::lines().contains("note 72 velocity 0 instrument 9"));
+        w->Timer2_Action();
+        QVERIFY(!w->Timer2.isActive());
+        QVERIFY(AudioLog::lines().contains("note 72 velocity 0 instrument 9"));
+    }
+
+    void noteTimerRunsByItself()
+    {
+        closeAllWindows();
+        wColoringPages::setNoteTimerPeriod(std::chrono::milliseconds(100));
+        w = openColoringWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Timer2.interval(), 100);
+        AudioLog::clear();
+        chooseCrayon(4);
+        QSignalSpy ticks(&w->Timer2, &QTimer::timeout);
+        QVERIFY(ticks.wait(2000));
+        QCOMPARE(notesPlayed(), QStringList{"72"});
+        QTRY_VERIFY(!w->Timer2.isActive());
+        QCOMPARE(ticks.count(), 2);
         QVERIFY(AudioLog::lines().contains("note 72 velocity 0 instrument 9"));
     }
 
@@ -343,12 +407,26 @@ private slots:
         chooseCrayon(1);
         QCOMPARE(iTone, 84);
         QVERIFY(!bPlay);
-        QTest::qWait(250);
+        QVERIFY(!w->Timer2.isActive());
         QCOMPARE(AudioLog::lines(), QStringList());
         bSoundOn = true;
         release(QPoint(100, 300));
         letNotesPlay();
         QCOMPARE(notesPlayed(), QStringList{"83"});
+    }
+
+    // The window closes while the note timer silences the notes one by one.
+    void closedWhileNotesStop()
+    {
+        chooseCrayon(4);
+        w->Timer2_Action(); // the note starts
+        QPointer<wColoringPages> window(w);
+        QMetaObject::invokeMethod(w, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
+        w->Timer2_Action(); // the notes stop, and the window closes meanwhile
+        QVERIFY(!window || window->isClosed());
+        if (window)
+            QVERIFY(!window->Timer2.isActive());
+        w = nullptr;
     }
 
     void instrumentBackToNine()

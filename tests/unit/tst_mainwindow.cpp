@@ -180,10 +180,10 @@ private slots:
         wColoringPages* w = openColoringWindow();
         QVERIFY(w);
         resizeContent(w, size, steps);
-        waitForResized();
+        waitForResized(w);
         if (thenBack) {
             resizeContent(w, QSize(895, 685), steps);
-            waitForResized();
+            waitForResized(w);
             size = QSize(895, 685);
         }
         QCOMPARE(w->content()->size(), size);
@@ -197,7 +197,7 @@ private slots:
         resizeContent(w, QSize(1095, 785), 3);
         QCOMPARE(w->Canvas1->size(), QSize(1000, 700));
         QCOMPARE(w->slidePageChange->width(), 800);
-        waitForResized();
+        waitForResized(w);
         QCOMPARE(w->slidePageChange->width(), 1000);
     }
 
@@ -206,10 +206,10 @@ private slots:
         wColoringPages* w = openColoringWindow();
         QVERIFY(w);
         resizeContent(w, QSize(600, 400));
-        waitForResized();
+        waitForResized(w);
         QCOMPARE(w->content()->size(), QSize(895, 685));
         resizeContent(w, QSize(4000, 3000));
-        waitForResized();
+        waitForResized(w);
         QCOMPARE(w->content()->size(), QSize(3200, 2400));
         QCOMPARE(w->Canvas1->size(), QSize(3105, 2315));
     }
@@ -228,7 +228,7 @@ private slots:
         wColoringPages* w = openColoringWindow();
         QVERIFY(w);
         resizeContent(w, size, 2);
-        waitForResized();
+        waitForResized(w);
         const QImage shown = w->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage page = pageFromBundle(1);
         QCOMPARE(shown.size(), w->Canvas1->size());

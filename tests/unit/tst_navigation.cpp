@@ -4,9 +4,12 @@
 
 #include "app/mGlobals.h"
 #include "coloring_window/pages/CaptionTable.h"
+#include "coloring_window/pages/ProbeTable.h"
 #include "platform/BevelButton.h"
 #include "platform/Label.h"
+#include "platform/Random.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -60,6 +63,7 @@ private slots:
 
     void cleanup()
     {
+        Random::setSource({});
         closeAllWindows();
         w = nullptr;
     }
@@ -133,6 +137,62 @@ private slots:
         QVERIFY(reached.size() > 20);
     }
 
+    // RANDOM draws again while the draw is the page on screen.
+    void randomDrawsAgainOnTheSamePage()
+    {
+        bSoundOn = false;
+        goTo(37);
+        QList<int> draws = {37, 37, 37, 52, 9};
+        int drawn = 0;
+        Random::setSource([&](int low, int high) {
+            [&] { QCOMPARE(low, 1); QCOMPARE(high, 100); }();
+            return draws.at(drawn++);
+        });
+        w->BevelButton1_Action();
+        QCOMPARE(drawn, 4);
+        QCOMPARE(w->iPageNumber, 52);
+        QCOMPARE(w->slidePageChange->value(), 52);
+        QCOMPARE(w->stCaption->text(), captionForPage(52));
+    }
+
+    // The window manager closes the window while a page change waits: the
+    // change ends there, with no late sound and no page drawn into a closed
+    // window (the sanitizer build reads any freed picture).
+    void closedWhileRandomWaits_data()
+    {
+        QTest::addColumn<QString>("wait");
+        QTest::newRow("for a draw that is not the page on screen") << "draw";
+        QTest::newRow("for the random sound to end") << "sound";
+    }
+
+    void closedWhileRandomWaits()
+    {
+        QFETCH(QString, wait);
+        goTo(37);
+        QPointer<wColoringPages> window(w);
+        int drawn = 0;
+        Random::setSource([&](int, int) {
+            ++drawn;
+            if (wait == "draw" && drawn == 1)
+                return 37; // the retry waits, and the window closes meanwhile
+            return 60;
+        });
+        if (wait == "draw")
+            QMetaObject::invokeMethod(w, [] { QApplication::closeAllWindows(); }, Qt::QueuedConnection);
+        else
+            QTimer::singleShot(50, w, [] { QApplication::closeAllWindows(); });
+        w->BevelButton1_Action();
+        QVERIFY(!window || window->isClosed());
+        QCOMPARE(drawn, 1);
+        const QStringList sounds = soundsPlayed();
+        QCOMPARE(sounds, wait == "draw" ? QStringList() : QStringList{"eSound.wav"});
+        if (window) {
+            QVERIFY(window->q3.isNull());
+            QCOMPARE(window->iPageNumber, wait == "draw" ? 37 : 60);
+        }
+        w = nullptr;
+    }
+
     void randomPlaysItsSoundToTheEndThenTheTurn()
     {
         goTo(37);
@@ -161,6 +221,32 @@ private slots:
             w->slidePageChange->setValue(page); // a failure would throw
             QVERIFY(w->mVerify());
         }
+    }
+
+    // Any one probe pixel a shade off fails the page: white ones made the
+    // lightest gray, black ones the darkest.
+    void everyDamagedProbeFailsThePage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("probe");
+        for (int page : {1, 37, 100}) {
+            for (int probe = 0; probe < 5; ++probe)
+                QTest::addRow("page %d probe %d", page, probe + 1) << page << probe;
+        }
+    }
+
+    void everyDamagedProbeFailsThePage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, probe);
+        bSoundOn = false;
+        w->slidePageChange->setValue(page);
+        QVERIFY(w->mVerify());
+        const ProbePoint& p = (*probePointsForPage(page))[probe];
+        const bool white = QByteArray(p.code) == "w";
+        QCOMPARE(w->q3.pixel(p.x, p.y) & 0xFFFFFF, white ? 0xFFFFFFu : 0u);
+        w->q3.setPixel(p.x, p.y, white ? qRgb(254, 254, 254) : qRgb(1, 1, 1));
+        QVERIFY(!w->mVerify());
     }
 
     void verificationComparesExactly()

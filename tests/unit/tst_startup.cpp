@@ -16,7 +16,11 @@ class StartupTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { throwOnQuit(); }
+    void init()
+    {
+        resetProgramState();
+        throwOnQuit();
+    }
     void cleanup() { mGlobals::releaseSounds(); }
 
     void soundLoaderFailures_data()
