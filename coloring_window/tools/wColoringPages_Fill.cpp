@@ -62,10 +62,15 @@ void wColoringPages::scUndoFill_Activated()
     if (!fillHistory.undo(q3))
         return;
     if (bSoundOn) {
-        if (bStaticToneForColor)
+        if (bStaticToneForColor) {
             mPlayTone();
-        else
+        } else {
+            // Drawing a random tone may wait and let other events run.
+            const QPointer<Window> self(this);
             mRandomTone();
+            if (!isOpen(self))
+                return;
+        }
     }
     mRedraw(nullptr);
 }

@@ -195,18 +195,18 @@ private slots:
         QVERIFY(second.x() >= 0);
         release(second);
         QVERIFY(w->q3 != afterFirst);
-        QTRY_VERIFY(!w->Timer2.isActive());
+        tickNotes(*w);
         AudioLog::clear();
 
         pressCtrlZ();
         QVERIFY2(w->q3 == afterFirst, qPrintable(describe(w->q3, afterFirst)));
         QCOMPARE(w->Canvas1->grab().toImage().pixel(second), qRgb(255, 255, 255));
-        QTRY_VERIFY(!w->Timer2.isActive());
+        tickNotes(*w);
         QCOMPARE(notesStarted().size(), 1);
 
         pressCtrlZ();
         QVERIFY2(w->q3 == page, qPrintable(describe(w->q3, page)));
-        QTRY_VERIFY(!w->Timer2.isActive());
+        tickNotes(*w);
         QCOMPARE(notesStarted().size(), 2);
 
         AudioLog::clear();
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(w->iPageNumber, 2);
         QVERIFY(w->fillHistory.isEmpty());
         const QImage second = w->q3.copy();
-        QTRY_VERIFY(!w->Timer2.isActive());
+        tickNotes(*w);
         AudioLog::clear();
         pressCtrlZ();
         QCOMPARE(w->q3, second);
