@@ -4,6 +4,7 @@
 #include "app/ProductInfo.h"
 #include "app/mGlobals.h"
 #include "coloring_window/wColoringPages.h"
+#include "platform/AccessibleControlInterface.h"
 #include "platform/MessageQuit.h"
 #include "platform/SingleWindow.h"
 #include "platform/SystemVersion.h"
@@ -22,6 +23,8 @@ App::App(int& argc, char** argv)
     // The menu bar stays with no window open, so New can bring one back.
     setQuitOnLastWindowClosed(false);
 #endif
+    // Screen readers learn what the program's own controls are and do.
+    AccessibleControlInterface::install();
     m_menuBar = std::make_unique<MenuBar1>();
     _ApplicationAddMenuHandlers();
 }

@@ -1,5 +1,6 @@
 #include "wColoringPages.h"
 
+#include "coloring_window/pages/CaptionFit.h"
 #include "coloring_window/pages/CaptionTable.h"
 #include "coloring_window/tools/CrayonTable.h"
 #include "platform/BevelButton.h"
@@ -54,6 +55,8 @@ void wColoringPages::CreateControls()
 
     Canvas1 = new Canvas(area);
     Canvas1->setAccessibleName(QStringLiteral("Page"));
+    Canvas1->setAccessibleRole(QAccessible::Canvas);
+    Canvas1->setAccessibleDescription(QStringLiteral("A click in an area fills it with the selected color."));
     place(Canvas1, QRect(12, 10, 800, 600), LockTop | LockLeft);
     Canvas1->MouseDown = [this](QPoint p) { return Canvas1_MouseDown(p); };
     Canvas1->MouseUp = [this](QPoint p) { Canvas1_MouseUp(p); };
@@ -61,18 +64,23 @@ void wColoringPages::CreateControls()
 
     bbPrevious = new BevelButton(QStringLiteral("<"), area);
     bbPrevious->setFontFace(font().family(), 18);
+    bbPrevious->setAccessibleName(QStringLiteral("Previous page"));
     bbPrevious->setEnabled(false);
     place(bbPrevious, QRect(12, 620, 50, 22), LockBottom | LockLeft);
     bbPrevious->Action = [this] { bbPrevious_Action(); };
 
     bbNext = new BevelButton(QStringLiteral(">"), area);
     bbNext->setFontFace(font().family(), 18);
+    bbNext->setAccessibleName(QStringLiteral("Next page"));
     place(bbNext, QRect(758, 620, 50, 22), LockBottom | LockRight);
     bbNext->Action = [this] { bbNext_Action(); };
 
     stCaption = new Label(QString(), area);
-    stCaption->setFontFace(font().family(), 12);
+    stCaption->setFontFace(font().family(), kCaptionTextSize);
     stCaption->setAlignment(Qt::AlignCenter);
+    // Its name is the caption itself.
+    stCaption->setAccessibleRole(QAccessible::Button);
+    stCaption->setAccessibleDescription(QStringLiteral("A click reads the caption aloud."));
     place(stCaption, QRect(245, 620, 509, 20), LockBottom | LockRight);
     stCaption->MouseDown = [this](QPoint p) { return stCaption_MouseDown(p); };
     stCaption->MouseUp = [this](QPoint p) { stCaption_MouseUp(p); };
@@ -81,6 +89,8 @@ void wColoringPages::CreateControls()
     ovlCurrentColor->setFillColor(qRgb(255, 255, 255));
     ovlCurrentColor->setBorderColor(qRgb(0, 0, 0));
     ovlCurrentColor->setAccessibleName(QStringLiteral("Current color"));
+    ovlCurrentColor->setAccessibleRole(QAccessible::Button);
+    ovlCurrentColor->setAccessibleDescription(QStringLiteral("Shows the color the next fill uses. A click opens a tip about it."));
     place(ovlCurrentColor, QRect(846, 660, 20, 20), LockRight);
     ovlCurrentColor->MouseDown = [this](QPoint p) { return ovlCurrentColor_MouseDown(p); };
     ovlCurrentColor->MouseUp = [this](QPoint p) { ovlCurrentColor_MouseUp(p); };
@@ -89,6 +99,9 @@ void wColoringPages::CreateControls()
     StaticText1->setFontFace(QStringLiteral("Arial"), 10);
     StaticText1->setBold(true);
     StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setAccessibleName(QStringLiteral("D: darker"));
+    StaticText1->setAccessibleRole(QAccessible::Button);
+    StaticText1->setAccessibleDescription(QStringLiteral("The D key darkens the selected color. A click opens a tip about it."));
     place(StaticText1, QRect(829, 664, 12, 12), LockRight);
     StaticText1->MouseDown = [this](QPoint p) { return StaticText1_MouseDown(p); };
     StaticText1->MouseUp = [this](QPoint p) { StaticText1_MouseUp(p); };
@@ -99,6 +112,9 @@ void wColoringPages::CreateControls()
     StaticText2->setFontFace(QStringLiteral("Arial"), 10);
     StaticText2->setBold(true);
     StaticText2->setAlignment(Qt::AlignCenter);
+    StaticText2->setAccessibleName(QStringLiteral("L: lighter"));
+    StaticText2->setAccessibleRole(QAccessible::Button);
+    StaticText2->setAccessibleDescription(QStringLiteral("The L key lightens the selected color. A click opens a tip about it."));
     place(StaticText2, QRect(871, 664, 12, 12), LockRight);
     StaticText2->MouseDown = [this](QPoint p) { return StaticText2_MouseDown(p); };
     StaticText2->MouseUp = [this](QPoint p) { StaticText2_MouseUp(p); };
@@ -107,6 +123,7 @@ void wColoringPages::CreateControls()
 
     BevelButton1 = new BevelButton(QStringLiteral("RANDOM"), area);
     BevelButton1->setFontFace(font().family(), 12);
+    BevelButton1->setAccessibleName(QStringLiteral("Random page"));
     place(BevelButton1, QRect(167, 620, 75, 22), LockBottom | LockLeft);
     BevelButton1->Action = [this] { BevelButton1_Action(); };
 
@@ -125,6 +142,7 @@ void wColoringPages::CreateControls()
     // A drag reports its page only where the thumb is let go.
     slidePageChange->setTracking(false);
     slidePageChange->setAccessibleName(QStringLiteral("Page"));
+    slidePageChange->setAccessibleDescription(QStringLiteral("Chooses the page shown, 1 to 100."));
     place(slidePageChange, QRect(12, 654, 800, 27), LockBottom | LockLeft);
     connect(slidePageChange, &QSlider::valueChanged, this, [this] { slidePageChange_ValueChanged(); });
 
@@ -137,6 +155,8 @@ void wColoringPages::CreateControls()
         Canvas* well = new Canvas(area);
         well->setBackdrop(kCrayons[size_t(i)].plain());
         well->setAccessibleName(QString::fromLatin1(kCrayons[size_t(i)].name) + QStringLiteral(" crayon"));
+        // One crayon of the column is the chosen one, as with radio buttons.
+        well->setAccessibleRole(QAccessible::RadioButton);
         place(well, QRect(825, 10 + 59 * i, 60, 60), LockTop | LockRight);
         well->MouseDown = [this, i](QPoint p) { return cvColorWell_MouseDown(i, p); };
         well->MouseUp = [this, i](QPoint p) { cvColorWell_MouseUp(i, p); };

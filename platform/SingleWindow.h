@@ -23,7 +23,16 @@ public:
             return *window;
         W* window = new W;
         s_window = window;
-        window->Event_Open();
+        try {
+            window->Event_Open();
+        } catch (...) {
+            // An open step that does not finish (its failure reported by an
+            // exception rather than the end of the program) leaves no
+            // half-made window to be taken for the open one.
+            s_window = nullptr;
+            window->close();
+            throw;
+        }
         window->show();
         return *window;
     }

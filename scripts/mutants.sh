@@ -35,7 +35,7 @@ leak-per-page-change|coloring_window/pages/wColoringPages_Navigation.cpp|iPageNu
 TABLE
 )
 # Faults of the speech engine, whose tests need the engine itself.
-faults+=$'\n'"speech-engine-not-reached|platform/Speech_flite.cpp|flite_text_to_wave(|nullptr \&\& flite_text_to_wave(|^audio_speech$|test_speech"
+faults+=$'\n'"speech-engine-not-reached|platform/Speech_flite.cpp|flite_text_to_wave(text.toUtf8().constData(), voice())|nullptr|^audio_speech$|test_speech"
 
 wanted=("$@")
 selected() {

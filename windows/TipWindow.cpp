@@ -2,6 +2,7 @@
 
 #include "app/MenuBar1.h"
 #include "app/mGlobals.h"
+#include "platform/BoxFrame.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/Speech.h"
@@ -15,9 +16,11 @@ TipWindow::TipWindow(const Design& design, bool& openFlag)
     : Window(QSize(470, 120))
     , m_openFlag(openFlag)
 {
-    // A plain box with no title bar; it stays over the coloring window until
-    // OK or a click back in the coloring window closes it.
+    // A box with a drop shadow and no title bar; it stays over the coloring
+    // window until OK or a click back in the coloring window closes it.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAccessibleName(design.name);
+    new BoxFrame(this);
     setFixedContentSize(QSize(470, 120));
     setBackColor(Qt::white);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -27,8 +30,9 @@ TipWindow::TipWindow(const Design& design, bool& openFlag)
     }
 
     Canvas1 = new Canvas(content());
-    if (design.showIcon)
-        Canvas1->setBackdrop(pMsgIcon());
+    Canvas1->setBackdrop(pMsgIcon());
+    Canvas1->setAccessibleName(QStringLiteral("A hand pointing at the tip"));
+    Canvas1->setAccessibleRole(QAccessible::Graphic);
     place(Canvas1, QRect(2, 7, 118, 107), LockLeft | LockTop);
 
     StaticText1 = new Label(design.message, content());

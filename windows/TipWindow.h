@@ -17,10 +17,10 @@ public:
     struct Design
     {
         QString message;
+        QString name; // what screen readers call the window
         int labelTop;
         int labelHeight;
         Qt::Alignment alignment;
-        bool showIcon;
         bool buttonBeforeLabel; // tab order
     };
 

@@ -57,6 +57,8 @@ wAbout::wAbout()
     linkFont.setUnderline(true);
     StaticText4->setFont(linkFont);
     StaticText4->setCursor(Qt::PointingHandCursor);
+    StaticText4->setAccessibleRole(QAccessible::Link);
+    StaticText4->setAccessibleDescription(QStringLiteral("Opens the Glimmerpage web page in the web browser."));
     place(StaticText4, QRect(40, 328, 337, 20), LockLeft | LockTop);
     StaticText4->MouseDown = [this](QPoint p) { return StaticText4_MouseDown(p); };
     StaticText4->MouseUp = [this](QPoint p) { StaticText4_MouseUp(p); };

@@ -45,6 +45,7 @@ Label* makeLinkLabel(const QString& text, const QColor& color, QWidget* parent)
     font.setUnderline(true);
     label->setFont(font);
     label->setCursor(Qt::PointingHandCursor);
+    label->setAccessibleRole(QAccessible::Link);
     return label;
 }
 
@@ -80,10 +81,12 @@ wHelp::wHelp()
     QFont textFont = EditField1->font();
     textFont.setPixelSize(kDesignTextSize);
     EditField1->setFont(textFont);
+    EditField1->setAccessibleName(QStringLiteral("Help text"));
     place(EditField1, QRect(201, 8, 493, 461), LockLeft | LockTop);
 
     StaticText1 = makeLinkLabel(QStringLiteral("-"), kLinkColor, content());
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    StaticText1->setAccessibleDescription(QStringLiteral("Opens the Glimmerpage web page in the web browser."));
     place(StaticText1, QRect(201, 473, 493, 20), LockLeft | LockTop);
     StaticText1->MouseDown = [this](QPoint p) { return StaticText1_MouseDown(p); };
     StaticText1->MouseUp = [this](QPoint p) { StaticText1_MouseUp(p); };
@@ -91,6 +94,7 @@ wHelp::wHelp()
     for (const Topic& topic : kTopics) {
         Label* label = makeLinkLabel(QString::fromUtf8(topic.caption), kTopicColor, content());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAccessibleDescription(QStringLiteral("Shows this topic in the help text."));
         place(label, QRect(20, topic.top, 175, 20), LockLeft | LockTop);
         label->MouseDown = [this](QPoint p) { return Topic_MouseDown(p); };
         label->MouseUp = [this, text = topic.text](QPoint) { Topic_MouseUp(text()); };
@@ -99,6 +103,8 @@ wHelp::wHelp()
 
     Canvas1 = new Canvas(content());
     Canvas1->setBackdrop(Tansy());
+    Canvas1->setAccessibleName(QStringLiteral("Princess Tansy waving"));
+    Canvas1->setAccessibleRole(QAccessible::Graphic);
     place(Canvas1, QRect(31, 274, 132, 176), LockLeft | LockTop);
 }
 

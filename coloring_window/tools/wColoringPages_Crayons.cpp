@@ -29,6 +29,7 @@ void wColoringPages::cvColorWell_MouseUp(int index, QPoint)
         const QImage target = j == index ? crayon.highlighted() : crayon.plain();
         if (cvColorWell[size_t(j)]->Backdrop().cacheKey() != target.cacheKey())
             cvColorWell[size_t(j)]->setBackdrop(target);
+        cvColorWell[size_t(j)]->setAccessibleChecked(j == index);
     }
     ovlCurrentColor->setFillColor(cSelectedColor);
 }

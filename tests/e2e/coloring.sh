@@ -83,7 +83,7 @@ settled_shot "$DESKTOP_TMP/before.ppm"
 fill_and_check "$second_x" "$second_y" "$DESKTOP_TMP/shaded.ppm" ||
   desktop_fail "the fill after D twice is not exactly RGB(245,10,10) in just its area: $(cat "$DESKTOP_TMP/diff.txt")"
 
-middle_of label D
+middle_of "push button" "D: darker"
 click_at "$MID_X" "$MID_Y"
 extents_of label "$tip" 5 || desktop_fail "a click on the D label did not open the darker tip"
 # A click on the page where the tip does not cover it; the area already has

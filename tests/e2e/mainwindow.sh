@@ -16,7 +16,7 @@ app_start "$BUNDLE/Contents/MacOS/Glimmerpage"
 main=$(window_named Glimmerpage) || desktop_fail "no window titled Glimmerpage opened"
 a11y wait-name "Page 1 of 100" 10 || desktop_fail "the counter does not read 'Page 1 of 100': $(a11y texts)"
 caption=$(caption_of 1)
-extents_of label "$caption" 5 || desktop_fail "the caption of page 1 ('$caption') is not shown: $(a11y texts)"
+extents_of "push button" "$caption" 5 || desktop_fail "the caption of page 1 ('$caption') is not shown: $(a11y texts)"
 
 content_origin
 canvas_extents

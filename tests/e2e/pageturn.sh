@@ -54,7 +54,7 @@ about "$length" "$chime" || desktop_fail "the sound heard at start lasted ${leng
 pactl list clients | grep -q "application.process.id = \"$APP_PID\"" ||
   desktop_fail "the program is not a client of the test's audio server"
 
-extents_of "push button" ">" || desktop_fail "no > button"
+extents_of "push button" "Next page" || desktop_fail "no > button"
 pressed=$(now)
 click_at $((X + W / 2)) $((Y + H / 2))
 a11y wait-name "Page 2 of 100" 5 || desktop_fail "> did not show page 2: $(a11y texts)"
@@ -65,7 +65,7 @@ read -r at length <<<"$(head -n 1 <<<"$BURSTS_HEARD")"
 about "$length" "$forward" || desktop_fail "the sound after > lasted ${length}s, the page-forward sound ${forward}s"
 [ "$(grep -c . <<<"$BURSTS_HEARD")" = 1 ] || desktop_fail "more than one sound after >: $BURSTS_HEARD"
 
-extents_of "push button" RANDOM || desktop_fail "no RANDOM button"
+extents_of "push button" "Random page" || desktop_fail "no RANDOM button"
 pressed=$(now)
 click_at $((X + W / 2)) $((Y + H / 2))
 if ! heard_after "$pressed" 10 2; then
@@ -82,7 +82,7 @@ awk -v a="$first" -v b="$second" -v l="$random_file" 'BEGIN { exit !(b - a >= l 
 page=$(page_shown)
 [ -n "$page" ] && [ "$page" != 2 ] || desktop_fail "RANDOM left the counter at '$page'"
 caption=$(caption_of "$page")
-extents_of label "$caption" 5 || desktop_fail "page $page does not show its caption '$caption'"
+extents_of "push button" "$caption" 5 || desktop_fail "page $page does not show its caption '$caption'"
 
 pressed=$(now)
 click_at $((X + W / 2)) $((Y + H / 2))

@@ -3,6 +3,7 @@
 #include "MenusTestSupport.h"
 
 #include <QAction>
+#include <QPixmapCache>
 #include <QSlider>
 #include <malloc.h>
 #include <random>
@@ -45,6 +46,10 @@ class SteadyMemoryTest : public QObject
 private slots:
     void closeNewAndPageChanges()
     {
+        // Qt's style keeps pixmaps of the controls it drew in a cache keyed by
+        // each new window's palette, up to the cache's limit: Qt's memory, not
+        // the program's, so it is not kept here.
+        QPixmapCache::setCacheLimit(0);
         startProgram();
         mGlobals::bSoundOn = false;
         // Warm-up: every page read once (page art stays cached by design).

@@ -11,11 +11,12 @@
 
 namespace {
 
+// Every page of the book: one the build did not make fails, it is not skipped.
 QList<int> builtPages()
 {
     QList<int> pages;
-    for (const QString& n : QStringLiteral(GLIMMERPAGE_BUILT_PAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        pages.append(n.toInt());
+    for (int page = 1; page <= 100; ++page)
+        pages.append(page);
     return pages;
 }
 
@@ -50,8 +51,6 @@ private slots:
     void intactPagePasses_data()
     {
         QTest::addColumn<int>("page");
-        if (builtPages().isEmpty())
-            QSKIP("no pages are built yet");
         for (int page : builtPages())
             QTest::addRow("p%d", page) << page;
     }
@@ -74,8 +73,6 @@ private slots:
         QTest::addColumn<int>("probe");
         QTest::addColumn<QRgb>("damage");
         const QList<int> pages = builtPages();
-        if (pages.isEmpty())
-            QSKIP("no pages are built yet");
         for (int page : pages)
             QTest::addRow("p%d black probe", page) << page << 1 + page % 3 << qRgb(1, 1, 1);
         QTest::addRow("p%d first white probe", pages.first()) << pages.first() << 0 << qRgb(254, 254, 254);
@@ -88,9 +85,8 @@ private slots:
         QFETCH(int, probe);
         QFETCH(QRgb, damage);
         QImage copy = readPageFile(pageFile(page)).picture;
-        QVERIFY(!copy.isNull());
-        if (!probesHold(page, copy))
-            QSKIP("the intact page fails its probe points already");
+        QVERIFY2(!copy.isNull(), "the page file cannot be read");
+        QVERIFY2(probesHold(page, copy), "the intact page fails its probe points already");
         const auto* probes = probePointsForPage(page);
         const ProbePoint& p = (*probes)[probe];
         copy.setPixel(p.x, p.y, damage);
@@ -113,8 +109,7 @@ private slots:
             if (!copy.isNull() && probesHold(built, copy))
                 page = built;
         }
-        if (page == 0)
-            QSKIP("no built page holds its probe points yet");
+        QVERIFY2(page != 0, "no built page holds its probe points");
         copy = readPageFile(pageFile(page)).picture.convertToFormat(QImage::Format_RGB888);
         const ProbePoint& p = (*probePointsForPage(page))[2];
         copy.setPixel(p.x, p.y, qRgb(1, 1, 1));

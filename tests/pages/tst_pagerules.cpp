@@ -22,6 +22,8 @@ enum class Fixture {
     DiagonalSplit,
     TooFewAreas,
     TooManyAreas,
+    FifteenNarrowAreas,
+    SixteenNarrowAreas,
     GrayPixel,
     WrongSize,
     Stored24Bit,
@@ -30,6 +32,20 @@ enum class Fixture {
 constexpr QPoint kThinLineMiddle(400, 1200);
 constexpr QPoint kPinholeCentre(2000, 400);
 constexpr QPoint kGrayPixel(1234, 567);
+constexpr QRect kStrips(240, 1700, 1120, 600);
+
+// Strips 50 px wide side by side, closed at both ends, the last one at the
+// right end of kStrips, all on the grid's bottom row.
+void drawStrips(QPainter& painter, int count)
+{
+    painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::FlatCap));
+    const int right = kStrips.left() + kStrips.width();
+    const int left = right - count * 70;
+    for (int x = left; x <= right; x += 70)
+        painter.drawLine(x, kStrips.top(), x, kStrips.top() + kStrips.height());
+    painter.drawLine(left - 10, kStrips.top(), right + 10, kStrips.top());
+    painter.drawLine(left - 10, kStrips.top() + kStrips.height(), right + 10, kStrips.top() + kStrips.height());
+}
 
 // Twelve cells made by outlines of the given width right across the page.
 void drawGrid(QPainter& painter, int lineWidth, int columns = 4, int rows = 3)
@@ -105,6 +121,14 @@ QImage draw(Fixture fixture)
     case Fixture::TooManyAreas:
         drawGrid(painter, 20, 10, 9);
         break;
+    case Fixture::FifteenNarrowAreas:
+        drawGrid(painter, 20);
+        drawStrips(painter, 15);
+        break;
+    case Fixture::SixteenNarrowAreas:
+        drawGrid(painter, 20);
+        drawStrips(painter, 16);
+        break;
     }
     painter.end();
     if (fixture == Fixture::GrayPixel)
@@ -174,6 +198,8 @@ private slots:
         QTest::newRow("corner to corner is no join") << Fixture::DiagonalSplit << std::set<R>{R::ThinLine} << 13 << none;
         QTest::newRow("too few areas") << Fixture::TooFewAreas << std::set<R>{R::AreaCount} << 4 << none;
         QTest::newRow("too many areas") << Fixture::TooManyAreas << std::set<R>{R::AreaCount} << 90 << none;
+        QTest::newRow("fifteen narrow areas are fine") << Fixture::FifteenNarrowAreas << std::set<R>{} << 27 << none;
+        QTest::newRow("sixteen narrow areas") << Fixture::SixteenNarrowAreas << std::set<R>{R::NarrowAreas} << 28 << kStrips;
         QTest::newRow("gray pixel") << Fixture::GrayPixel << std::set<R>{R::Depth, R::Colors} << -1 << grayPixel;
         QTest::newRow("wrong size") << Fixture::WrongSize << std::set<R>{R::Size} << -1 << none;
         QTest::newRow("stored 24 bits per pixel") << Fixture::Stored24Bit << std::set<R>{R::Depth} << -1 << none;
@@ -207,6 +233,7 @@ private slots:
         if (broken.empty()) {
             QCOMPARE(result.lineWidth, 20);
             QVERIFY(result.smallestDisc >= 40);
+            QVERIFY(result.narrowAreas <= kNarrowAreasMax);
         }
     }
 
@@ -294,7 +321,30 @@ private slots:
         QVERIFY(check.waitForFinished(60000));
         QCOMPARE(check.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()),
-                 QStringLiteral("p7: ok (12 areas, smallest fits a 780 px disc, lines 20 px)\n"));
+                 QStringLiteral("p7: ok (12 areas, 0 narrower than 80 px, smallest fits a 780 px disc, lines 20 px)\n"));
+    }
+
+    // A page still to be redrawn reports its narrow areas without failing.
+    void narrowAreasAllowedUntilRedrawn()
+    {
+        QTemporaryDir dir;
+        const QString path = save(draw(Fixture::SixteenNarrowAreas), Fixture::SixteenNarrowAreas, dir);
+        QProcess check;
+        check.start(QStringLiteral(PAGECHECK_PATH), {QStringLiteral("--no-probes"), path});
+        QVERIFY(check.waitForFinished(60000));
+        QCOMPARE(check.exitCode(), 1);
+        const QStringList failing = QString::fromUtf8(check.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(failing.size(), 16);
+        QVERIFY2(failing.first().startsWith(QLatin1String("p7: narrow areas at (")), qPrintable(failing.first()));
+
+        check.start(QStringLiteral(PAGECHECK_PATH), {QStringLiteral("--no-probes"), QStringLiteral("--narrow-areas-allowed"), path});
+        QVERIFY(check.waitForFinished(60000));
+        QCOMPARE(check.exitCode(), 0);
+        const QStringList allowed = QString::fromUtf8(check.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(allowed.size(), 17);
+        QCOMPARE(allowed.first(), QStringLiteral("p7: ok (28 areas, 16 narrower than 80 px, smallest fits a 50 px disc, lines 20 px)"));
+        for (const QString& line : allowed.mid(1))
+            QVERIFY2(line.endsWith(QLatin1String("(allowed until the page is redrawn)")), qPrintable(line));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Label.h"
 #include "platform/Oval.h"
+#include "resources/Resources.h"
 #include "sound/ToneRules.h"
 #include "windows/wCurrentColorMsg.h"
 #include "windows/wDarkerMsg.h"
@@ -506,6 +507,59 @@ private slots:
         w->ovlCurrentColor_MouseUp(QPoint());
         QVERIFY(SingleWindow<wCurrentColorMsg>::existing());
         QCOMPARE(AudioLog::lines(), QStringList());
+    }
+
+    void tipLooksLikeATip_data()
+    {
+        QTest::addColumn<int>("tip");
+        QTest::newRow("current color") << 0;
+        QTest::newRow("darker") << 1;
+        QTest::newRow("lighter") << 2;
+    }
+
+    // Over the white page a tip shows where it ends: a black line round its
+    // box (menu bar and content) and a shadow along the right and bottom
+    // edges. Each tip shows the pointing hand, whole: white all round it.
+    void tipLooksLikeATip()
+    {
+        QFETCH(int, tip);
+        if (tip == 0)
+            w->ovlCurrentColor_MouseUp(QPoint());
+        else if (tip == 1)
+            w->StaticText1_MouseUp(QPoint());
+        else
+            w->StaticText2_MouseUp(QPoint());
+        TipWindow* window = tip == 0 ? static_cast<TipWindow*>(SingleWindow<wCurrentColorMsg>::existing())
+            : tip == 1 ? static_cast<TipWindow*>(SingleWindow<wDarkerMsg>::existing())
+                       : static_cast<TipWindow*>(SingleWindow<wLighterMsg>::existing());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const QImage shot = window->grab().toImage();
+        const int right = window->content()->geometry().right();
+        const int bottom = window->content()->geometry().bottom();
+        for (const QPoint& edge : {QPoint(0, 0), QPoint(right / 2, 0), QPoint(right, 0), QPoint(0, bottom / 2),
+                                   QPoint(right, bottom / 2), QPoint(0, bottom), QPoint(right / 2, bottom),
+                                   QPoint(right, bottom)}) {
+            QVERIFY2(shot.pixel(edge) == qRgb(0, 0, 0),
+                     qPrintable(QString("no line at %1,%2").arg(edge.x()).arg(edge.y())));
+        }
+        for (const QPoint& shadow : {QPoint(right + 1, bottom / 2), QPoint(right / 2, bottom + 1)}) {
+            QVERIFY2(shadow.x() < shot.width() && shadow.y() < shot.height() && qGray(shot.pixel(shadow)) < 200,
+                     qPrintable(QString("no shadow at %1,%2").arg(shadow.x()).arg(shadow.y())));
+        }
+
+        const QImage hand = window->Canvas1->Backdrop();
+        QCOMPARE(hand, pMsgIcon());
+        QVERIFY(!hand.isNull());
+        for (int x = 0; x < hand.width(); ++x) {
+            for (int y : {0, hand.height() - 1})
+                QVERIFY2(qGray(hand.pixel(x, y)) >= 250, qPrintable(QString("the hand is cut at %1,%2").arg(x).arg(y)));
+        }
+        for (int y = 0; y < hand.height(); ++y) {
+            for (int x : {0, hand.width() - 1})
+                QVERIFY2(qGray(hand.pixel(x, y)) >= 250, qPrintable(QString("the hand is cut at %1,%2").arg(x).arg(y)));
+        }
     }
 };
 

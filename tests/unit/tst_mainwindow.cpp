@@ -109,6 +109,9 @@ private slots:
             shown = quit.text;
         }
         QCOMPARE(shown, QString("Program resources damaged.  [GLM102-%1]").arg(page));
+        // Whatever step failed, no half-open window is left for the next test.
+        if (page == 1)
+            QVERIFY(!SingleWindow<wColoringPages>::existing());
     }
 
     void openStep_data()
@@ -255,8 +258,7 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QString, fileName);
-        if (!QFile::exists(builtResource(fileName)))
-            QSKIP("that page is not drawn yet");
+        QVERIFY2(QFile::exists(builtResource(fileName)), "the build made no such page");
         wColoringPages* w = openColoringWindow();
         QVERIFY(w);
         w->iPageNumber = page;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -239,6 +240,19 @@ private:
             smallest = std::min(smallest, a.depth2);
         m_result.smallestDisc = all.empty() ? 0 : discDiameter(smallest);
 
+        std::vector<Area> narrow;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(narrow),
+                     [](const Area& a) { return discDiameter(a.depth2) < kNarrowAreaDisc; });
+        m_result.narrowAreas = int(narrow.size());
+        if (m_result.narrowAreas > kNarrowAreasMax) {
+            const int count = m_result.narrowAreas;
+            addLimited(PageRule::NarrowAreas, narrow, [count](const Area& a) {
+                return std::pair(std::optional(a.deepest),
+                                 QStringLiteral("area fits only a %1 px disc; %2 areas are narrower than %3 px, at most %4 may be")
+                                     .arg(discDiameter(a.depth2)).arg(count).arg(kNarrowAreaDisc).arg(kNarrowAreasMax));
+            });
+        }
+
         const std::int32_t needed2 = squared(kSmallestAreaDisc / 2);
         std::erase_if(all, [&](const Area& a) { return a.depth2 >= needed2; });
         addLimited(PageRule::SmallArea, all, [](const Area& a) {
@@ -324,6 +338,7 @@ QString ruleName(PageRule rule)
     case PageRule::LineWidth: return QStringLiteral("line width");
     case PageRule::AreaCount: return QStringLiteral("area count");
     case PageRule::SmallArea: return QStringLiteral("small area");
+    case PageRule::NarrowAreas: return QStringLiteral("narrow areas");
     case PageRule::Probe: return QStringLiteral("probe");
     }
     return {};
@@ -403,8 +418,8 @@ PageCheckResult checkPage(const PageFile& file, bool checkProbes, const std::arr
 
 QString summaryLine(const PageCheckResult& r)
 {
-    return QStringLiteral("p%1: ok (%2 areas, smallest fits a %3 px disc, lines %4 px)")
-        .arg(r.page).arg(r.areas).arg(r.smallestDisc).arg(r.lineWidth);
+    return QStringLiteral("p%1: ok (%2 areas, %3 narrower than %4 px, smallest fits a %5 px disc, lines %6 px)")
+        .arg(r.page).arg(r.areas).arg(r.narrowAreas).arg(kNarrowAreaDisc).arg(r.smallestDisc).arg(r.lineWidth);
 }
 
 QString findingLine(int page, const PageFinding& f)

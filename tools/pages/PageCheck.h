@@ -24,9 +24,13 @@ inline constexpr int kLineWidthMax = 28;
 inline constexpr int kAreasMin = 8;
 inline constexpr int kAreasMax = 80;
 inline constexpr int kSmallestAreaDisc = 40;
+// A small hand hardly hits an area narrower than this; a few such areas are
+// fine, a page full of them is not.
+inline constexpr int kNarrowAreaDisc = 80;
+inline constexpr int kNarrowAreasMax = 15;
 inline constexpr int kProbeDepth = 8;     // probe distance from the edge of its area or line
 
-enum class PageRule { File, Depth, Size, Colors, ThinLine, LineWidth, AreaCount, SmallArea, Probe };
+enum class PageRule { File, Depth, Size, Colors, ThinLine, LineWidth, AreaCount, SmallArea, NarrowAreas, Probe };
 
 QString ruleName(PageRule rule);
 
@@ -67,6 +71,7 @@ struct PageCheckResult
     QList<PageFinding> findings;
     int areas = 0;
     int smallestDisc = 0;  // diameter of the largest disc inside the tightest area
+    int narrowAreas = 0;   // areas whose largest disc is under kNarrowAreaDisc across
     int lineWidth = 0;     // typical outline thickness
 
     bool ok() const { return findings.isEmpty(); }
