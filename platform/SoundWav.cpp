@@ -1,18 +1,15 @@
 #include "platform/SoundWav.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+
 #include <QtEndian>
 #include <cstring>
 
 namespace {
 constexpr quint16 kFormatPcm = 1;
+constexpr qint64 kRiffBytes = 12;
 constexpr qint64 kChunkHeaderBytes = 8;
 constexpr qint64 kFormatBytes = 16;
-
-bool readExactly(QFile& file, qint64 offset, char* buffer, qint64 size)
-{
-    return file.seek(offset) && file.read(buffer, size) == size;
-}
 
 // The sample layouts the sound system decodes: 8-bit unsigned, 16- and
 // 32-bit signed integers, mono or stereo.
@@ -33,30 +30,32 @@ std::chrono::milliseconds WavInfo::length() const
 
 std::optional<WavInfo> readWavInfo(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> file = RegularFile::read(path, kSoundFileLimit);
+    if (!file)
         return std::nullopt;
-    const qint64 fileSize = file.size();
+    return parseWavInfo(*file);
+}
 
-    char riff[12];
-    if (!readExactly(file, 0, riff, sizeof riff) || memcmp(riff, "RIFF", 4) != 0 || memcmp(riff + 8, "WAVE", 4) != 0)
+std::optional<WavInfo> parseWavInfo(QByteArrayView file)
+{
+    const char* bytes = file.data();
+    const qint64 fileSize = file.size();
+    if (fileSize < kRiffBytes || memcmp(bytes, "RIFF", 4) != 0 || memcmp(bytes + 8, "WAVE", 4) != 0)
         return std::nullopt;
 
     std::optional<WavInfo> format;
-    qint64 offset = sizeof riff;
+    qint64 offset = kRiffBytes;
     while (offset + kChunkHeaderBytes <= fileSize) {
-        char header[kChunkHeaderBytes];
-        if (!readExactly(file, offset, header, sizeof header))
-            return std::nullopt;
+        const char* header = bytes + offset;
         const qint64 size = qFromLittleEndian<quint32>(header + 4);
         const qint64 body = offset + kChunkHeaderBytes;
-        if (body + size > fileSize)
+        if (size > fileSize - body)
             return std::nullopt;
 
         if (memcmp(header, "fmt ", 4) == 0) {
-            char fmt[kFormatBytes];
-            if (size < kFormatBytes || !readExactly(file, body, fmt, sizeof fmt))
+            if (size < kFormatBytes)
                 return std::nullopt;
+            const char* fmt = bytes + body;
             if (qFromLittleEndian<quint16>(fmt) != kFormatPcm)
                 return std::nullopt;
             WavInfo info;

@@ -1,51 +1,76 @@
 #include "PictureResource.h"
 
+#include "platform/RegularFile.h"
 #include "resources/Bundle.h"
+#include "resources/BitmapLayout.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
-#include <QtEndian>
-#include <cstdlib>
 
 namespace {
-
-// Qt reads a cut-off bitmap without complaint and leaves the missing rows
-// black, which on a page would be a black block the child cannot color. An
-// uncompressed bitmap whose pixel rows do not all fit in the file is refused.
-bool rowsArePresent(QFile& file)
-{
-    const QByteArray head = file.peek(54);
-    if (head.size() < 54 || !head.startsWith("BM"))
-        return true; // not a bitmap header we know: the decoder judges it
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
-    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(head.constData() + at); };
-    const quint32 compression = u32(30);
-    if (u32(14) < 40 || compression != 0)
-        return true;
-    const qint64 width = std::abs(qint64(i32(18)));
-    const qint64 height = std::abs(qint64(i32(22)));
-    const qint64 bits = qFromLittleEndian<quint16>(head.constData() + 28);
-    const qint64 stride = (width * bits + 31) / 32 * 4;
-    return qint64(u32(10)) + stride * height <= file.size();
+// Headers, color table, bit fields and some slack before the pixels.
+constexpr qint64 kRoomBeforePixels = 64 * 1024;
+// Four bytes a pixel is the most of any layout: 32 bits uncompressed, and a
+// run-length stream of one-pixel runs takes two bytes a pixel.
+constexpr qint64 kMostBytesPerPixel = 4;
 }
 
+PictureResource::PictureResource(QString fileName, QSize largest)
+    : m_fileName(std::move(fileName))
+    , m_largest(largest)
+{
+}
+
+namespace {
+int& generation()
+{
+    static int current = 0;
+    return current;
+}
 } // namespace
 
-PictureResource::PictureResource(QString fileName)
-    : m_fileName(std::move(fileName))
+void PictureResource::forgetAll()
 {
+    ++generation();
 }
 
 QImage PictureResource::picture()
 {
+    if (m_generation != generation()) {
+        m_generation = generation();
+        m_picture = QImage();
+    }
     if (m_picture.isNull()) {
         const QString folder = Bundle::resourcesFolder();
-        QFile file(folder.isEmpty() ? QString() : QDir(folder).filePath(m_fileName));
-        if (!folder.isEmpty() && file.open(QIODevice::ReadOnly) && rowsArePresent(file)) {
-            QImageReader reader(&file);
-            m_picture = reader.read();
+        if (!folder.isEmpty()) {
+            const std::optional<QByteArray> file = RegularFile::read(QDir(folder).filePath(m_fileName), fileLimit(m_largest));
+            if (file)
+                m_picture = decode(*file, m_largest);
         }
     }
     return m_picture;
+}
+
+QImage PictureResource::decode(const QByteArray& file, QSize largest)
+{
+    const std::optional<BitmapLayout> layout = BitmapLayout::read(file);
+    if (!layout || layout->width() > largest.width() || layout->height() > largest.height() || !layout->isComplete(file))
+        return {};
+    QBuffer buffer;
+    buffer.setData(file);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    // The check above is only worth something if the reader saw the same layout.
+    if (picture.size() != QSize(int(layout->width()), int(layout->height())))
+        return {};
+    return picture;
+}
+
+qint64 PictureResource::fileLimit(QSize largest)
+{
+    return kRoomBeforePixels + kMostBytesPerPixel * qint64(largest.width()) * qint64(largest.height());
 }

@@ -7,10 +7,13 @@ packages=(
   qt6-declarative-dev qt6-qpa-plugins libqt6svg6
   libfluidsynth-dev timgm6mb-soundfont flite1-dev fonts-liberation
   pulseaudio pulseaudio-utils
+  dpkg-dev file
 )
 test_packages=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick xclip openbox
   sox poppler-utils dbus at-spi2-core python3 python3-pyatspi desktop-file-utils
+  clang libclang-rt-14-dev
+  appstream
 )
 want=("${packages[@]}")
 [ "${1:-}" = "--with-tests" ] && want+=("${test_packages[@]}")

@@ -12,6 +12,8 @@
 // place) fails the drawing, naming the file: such a drawing would otherwise be
 // written with parts silently missing. The output file is only replaced when
 // the whole drawing rendered.
+#include "tools/OffscreenRuntime.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -106,7 +108,7 @@ QImage threshold(const QImage& smooth)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenRuntime runtime;
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(collectSvgWarnings);
     QStringList args = app.arguments().mid(1);

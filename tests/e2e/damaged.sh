@@ -2,7 +2,9 @@
 # The real program on copies of its bundle with one resource file missing or
 # damaged at a time. A missing sound or an unreadable page 1 stops it with the
 # damage message and exit code 0 once Return is pressed; every other damage
-# leaves it starting normally. It never crashes or hangs.
+# leaves it starting normally. It never crashes or hangs, also when a file is
+# a FIFO, a link to /dev/zero or huge: a help text like that leaves Help
+# opening at once, empty.
 set -euo pipefail
 BUNDLE=$1
 source "$(dirname "$0")/../lib/desktop.sh"
@@ -23,6 +25,10 @@ damage() {
   case $kind in
     missing) ;;
     empty) : >"$target" ;;
+    fifo) mkfifo "$target" ;;
+    zero) ln -s /dev/zero "$target" ;;
+    # 50 MB on one line, holes that read as zero bytes.
+    huge) truncate -s 50M "$target" ;;
     truncated) head -c $(($(stat -c %s "$original") / 2)) "$original" >"$target" ;;
     garbage) "$E2E_PY" -c 'import random, sys; random.seed(sys.argv[1]); sys.stdout.buffer.write(random.randbytes(40000))' "$name" >"$target" ;;
     # The header of the real picture, declaring 200000 by 200000 pixels.
@@ -53,9 +59,23 @@ restore() { rm -f "$resources/$1"; ln -s "$BUNDLE/Contents/Resources/$1" "$resou
 # "nothing" after 30 s.
 first_sign() { a11y first-sign 30; }
 
+# Types Ctrl+H in the coloring window; prints "help opens" once the Help
+# window shows, within 5 s.
+help_opens() {
+  local main deadline=$((SECONDS + 5))
+  main=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Glimmerpage$' 2>/dev/null | head -n 1)
+  activate "$main"
+  xdotool key --clearmodifiers ctrl+h
+  while [ $SECONDS -lt $deadline ]; do
+    [ -n "$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Help$' 2>/dev/null)" ] && { echo "help opens"; return; }
+    sleep 0.1
+  done
+  echo "no Help window within 5 s of Ctrl+H"
+}
+
 failures=()
-# Runs one case: resource $1 with damage $2 must give outcome $3, "starts" or
-# the exact message text.
+# Runs one case: resource $1 with damage $2 must give outcome $3, "starts",
+# "help opens" (starts, and Ctrl+H opens Help) or the exact message text.
 check() {
   local name=$1 kind=$2 want=$3 sign got
   damage "$name" "$kind"
@@ -72,7 +92,8 @@ check() {
       else
         local late; late=$(a11y alert 2>/dev/null || true)
         [ -n "$late" ] && got="message after opening: $late"
-      fi ;;
+      fi
+      if [ "$got" = starts ] && [ "$want" = "help opens" ]; then got=$(help_opens); fi ;;
     alert*)
       got=${sign#alert$'\t'}
       answer_message_box
@@ -108,6 +129,12 @@ for picture in pCWred.bmp background-pattern8bit.bmp; do
   for kind in missing empty truncated garbage enormous; do check $picture $kind starts; done
 done
 for kind in missing empty truncated garbage; do check ReadMeFirstMac1.txt $kind starts; done
+# Files that are not files: nothing may wait on them or read them without end.
+for kind in fifo zero; do
+  check p1.bmp $kind "$page_damaged"
+  check aSound.wav $kind starts
+done
+for kind in fifo zero huge; do check ReadMeFirstMac0.txt $kind "help opens"; done
 
 [ ${#failures[@]} -eq 0 ] || desktop_fail "${#failures[@]} cases wrong: ${failures[*]}"
 echo "damaged: ok"

@@ -29,9 +29,9 @@ launcher=$prefix/bin/glimmerpage
 
 desktop=$prefix/share/applications/org.example.Glimmerpage.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
-desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop entry does not validate cleanly: $out"
 for line in Name=Glimmerpage Exec=glimmerpage Icon=org.example.Glimmerpage \
-            "Categories=Education;Game;KidsGame;" Terminal=false; do
+            "Categories=Game;KidsGame;" Terminal=false StartupWMClass=org.example.Glimmerpage; do
   grep -qxF "$line" "$desktop" || fail "desktop entry lacks $line"
 done
 grep -q '^GenericName=.' "$desktop" || fail "desktop entry lacks GenericName"
@@ -39,9 +39,13 @@ grep -q '^Comment=.' "$desktop" || fail "desktop entry lacks Comment"
 
 icons=$prefix/share/icons/hicolor
 [ -f "$icons/scalable/apps/org.example.Glimmerpage.svg" ] || fail "no scalable icon"
-for size in 16 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
   [ -f "$icons/${size}x${size}/apps/org.example.Glimmerpage.png" ] || fail "no ${size} px icon"
 done
+
+metainfo=$prefix/share/metainfo/org.example.Glimmerpage.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metainfo file"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "the AppStream metainfo file does not validate"
 
 # Started through the launcher on a private desktop it must find its sounds
 # and page 1 and open the coloring window, not a message box.

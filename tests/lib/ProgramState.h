@@ -4,12 +4,14 @@
 #include "coloring_window/wColoringPages.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
+#include "resources/PictureResource.h"
+#include "resources/TextResource.h"
 
 #include <chrono>
 
 // Every test starts from the program's state before start-up, whatever ran
-// before it: the globals as they are created, no sounds, chance as the random
-// source. The note timer and the end of a size change wait for the test,
+// before it: the globals as they are created, no sounds, no picture or text
+// read yet, chance as the random source. The note timer and the end of a size change wait for the test,
 // which runs them itself (tickNotes, Window::settleResize), so no test races
 // a real 100 ms or 150 ms timer.
 inline void resetProgramState()
@@ -33,6 +35,8 @@ inline void resetProgramState()
     iTone = 0;
     iInstrument = 0;
     Random::setSource({});
+    PictureResource::forgetAll();
+    TextResource::forgetAll();
     constexpr std::chrono::hours kNever{1};
     Window::setResizeSettleTime(kNever);
     wColoringPages::setNoteTimerPeriod(kNever);

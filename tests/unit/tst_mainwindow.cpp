@@ -83,8 +83,8 @@ private slots:
         closeAllWindows();
     }
 
-    // First of all: page pictures stay cached for the rest of the process, so
-    // page 1 must not have been read yet.
+    // Pictures read by earlier tests are forgotten at every start, so page 1
+    // is read from this test's bundle.
     void missingPageEndsTheProgramWithAMessage_data()
     {
         QTest::addColumn<int>("page");

@@ -32,7 +32,7 @@ private slots:
     {
         TempBundle bundle;
         bundle.use();
-        PictureResource resource(QStringLiteral("p7.bmp"));
+        PictureResource resource(QStringLiteral("p7.bmp"), QSize(3200, 2400));
         QVERIFY(resource.picture().isNull());
         QVERIFY(resource.picture().isNull());
 
@@ -92,7 +92,7 @@ private slots:
         TempBundle bundle;
         bundle.use();
         bundle.write(QStringLiteral("p2.bmp"), bytes);
-        PictureResource resource(QStringLiteral("p2.bmp"));
+        PictureResource resource(QStringLiteral("p2.bmp"), QSize(3200, 2400));
         QVERIFY(resource.picture().isNull());
     }
 

@@ -13,6 +13,7 @@
 #include "PageCheck.h"
 
 #include "coloring_window/pages/ProbeTable.h"
+#include "tools/OffscreenRuntime.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -37,7 +38,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenRuntime runtime;
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
 

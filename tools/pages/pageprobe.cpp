@@ -7,6 +7,7 @@
 // written only when every page has its points.
 #include "PageCheck.h"
 #include "ProbeFinder.h"
+#include "tools/OffscreenRuntime.h"
 
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -26,7 +27,7 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenRuntime runtime;
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
 

@@ -5,6 +5,7 @@
 //   picturepaint banner SCENE.svg TITLE OUT.bmp       the About window's banner
 //   picturepaint png SIZE IN.svg OUT.png              one size of the program's icon
 #include "paint.h"
+#include "tools/OffscreenRuntime.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -86,7 +87,7 @@ int png(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    OffscreenRuntime runtime;
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const QString command = args.isEmpty() ? QString() : args.takeFirst();

@@ -76,7 +76,7 @@ void BundlePictures::pictureSizes_data()
     QTest::newRow("tip icon") << kResources + QStringLiteral("/pMsgIcon.bmp") << QSize(118, 107);
     QTest::newRow("Tansy") << kResources + QStringLiteral("/Tansy.bmp") << QSize(132, 176);
     QTest::newRow("banner") << kResources + QStringLiteral("/banner.bmp") << QSize(600, 230);
-    for (int px : {16, 32, 48, 64, 128, 256}) {
+    for (int px : {16, 24, 32, 48, 64, 128, 256}) {
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(px)))
             << kIcons + QStringLiteral("/%1x%1/apps/org.example.Glimmerpage.png").arg(px) << QSize(px, px);
     }
