@@ -47,8 +47,8 @@ public:
     QAction* FilePrint = nullptr;
     QAction* FileQuit = nullptr;
     QAction* HelpAbout = nullptr;
-    QAction* EditPreferences = nullptr;
-    QAction* mHelpWith = nullptr;
+    QAction* EditPreferences = nullptr; // Help > Preferences...
+    QAction* mHelpWith = nullptr;       // Help > Glimmerpage Help
 
     // Installs the application's handler for an item.
     void addHandler(const QString& itemName, std::function<bool()> handler);

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 
 namespace {
@@ -161,4 +162,8 @@ void wColoringPages::CreateControls()
         well->MouseUp = [this, i](QPoint p) { cvColorWell_MouseUp(i, p); };
         cvColorWell[size_t(i)] = well;
     }
+
+    scUndoFill = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    scUndoFill->setContext(Qt::WindowShortcut);
+    connect(scUndoFill, &QShortcut::activated, this, [this] { scUndoFill_Activated(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coloring_window/tools/FillHistory.h"
 #include "platform/NotePlayer.h"
 #include "platform/Window.h"
 
@@ -14,6 +15,7 @@ class Canvas;
 class Label;
 class Oval;
 class QPainter;
+class QShortcut;
 class QSlider;
 
 // The main window: the page canvas, the crayon column, the current-color
@@ -37,36 +39,41 @@ public:
     static void setNoteTimerPeriod(std::chrono::milliseconds period);
 
     // Working state of the coloring in progress.
-    QRgb cClickedColor = 0;
-    QRgb cSelectedColor = 0;
-    QString sFileName;
-    int iPageNumber = 0;
-    int imyYPos = 0;
-    QImage q;
-    QImage q3;
-    bool bReady1 = false;
-    int iScreenSizeW = 0;
-    int iScreenSizeH = 0;
-    int iScreenSizeWNew = 0;
-    int iScreenSizeHNew = 0;
-    QRgb cClickedColor2 = 0;
-    int iPageNumberWas = 0;
-    bool bRandomClicked = false;
+    QRgb cClickedColor = 0;       // the color seen on the canvas where the page was last clicked
+    QRgb cSelectedColor = 0;      // the color the next fill uses: the crayon's, shaded by D and L
+    QString sFileName;            // file name of the page on screen, "p1.bmp" to "p100.bmp"
+    int iPageNumber = 0;          // the page on screen, 1 to 100
+    int imyYPos = 0;              // canvas y of the last click that moved the click note up or down
+    QImage q;                     // the page picture scaled to the canvas, as drawn there
+    QImage q3;                    // the page picture being colored, 3200 by 2400; drawn scaled on the canvas
+    bool bReady1 = false;         // the page picture has been loaded; the page change waits for it
+    int iScreenSizeW = 0;         // the window's width at the last size change
+    int iScreenSizeH = 0;         // the window's height at the last size change
+    int iScreenSizeWNew = 0;      // how much wider the window became at the last size change
+    int iScreenSizeHNew = 0;      // how much taller the window became at the last size change
+    QRgb cClickedColor2 = 0;      // the page picture's color at the point that was last clicked
+    int iPageNumberWas = 0;       // the page shown before the page change in progress
+    bool bRandomClicked = false;  // the page change in progress comes from RANDOM
+    // The fills made on the page on screen, for Ctrl+Z to take back; forgotten
+    // with the coloring when the page changes or the window closes.
+    FillHistory fillHistory;
 
     // Controls.
-    Canvas* Canvas1 = nullptr;
-    BevelButton* bbPrevious = nullptr;
-    BevelButton* bbNext = nullptr;
-    Label* stCaption = nullptr;
-    Oval* ovlCurrentColor = nullptr;
-    Label* StaticText1 = nullptr;
-    Label* StaticText2 = nullptr;
-    BevelButton* BevelButton1 = nullptr;
-    NotePlayer NotePlayer1;
-    QTimer Timer2;
-    QSlider* slidePageChange = nullptr;
-    Label* stPage = nullptr;
-    std::array<Canvas*, kWellCount> cvColorWell{};
+    Canvas* Canvas1 = nullptr;               // the page canvas, where a click fills an area
+    BevelButton* bbPrevious = nullptr;       // the "<" button: the page before
+    BevelButton* bbNext = nullptr;           // the ">" button: the next page
+    Label* stCaption = nullptr;              // the caption under the page, read aloud when clicked
+    Oval* ovlCurrentColor = nullptr;         // the circle showing the selected color; a click opens its tip
+    Label* StaticText1 = nullptr;            // the "D" label: a click opens the darker tip
+    Label* StaticText2 = nullptr;            // the "L" label: a click opens the lighter tip
+    BevelButton* BevelButton1 = nullptr;     // the RANDOM button: a surprise page
+    NotePlayer NotePlayer1;                  // plays the notes of clicks, crayons and shade keys
+    QTimer Timer2;                           // the note timer: starts a note asked for, stops it a tick later
+    QSlider* slidePageChange = nullptr;      // the page slider, 1 to 100; every page change goes through it
+    Label* stPage = nullptr;                 // "Page x of 100", beside RANDOM
+    std::array<Canvas*, kWellCount> cvColorWell{}; // the crayon wells, red at the top to black at the bottom
+    // Ctrl+Z while this window is in front: takes back the last fill.
+    QShortcut* scUndoFill = nullptr;
 
     // Window events.
     void Event_Open() override;
@@ -99,6 +106,7 @@ public:
     bool cvColorWell_MouseDown(int index, QPoint point);
     void cvColorWell_MouseUp(int index, QPoint point);
     void Timer2_Action();
+    void scUndoFill_Activated();
 
     // Menu commands handled by this window.
     void AddMenuHandlers();

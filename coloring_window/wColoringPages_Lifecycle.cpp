@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Oval.h"
 #include "platform/SingleWindow.h"
+#include "platform/Speech.h"
 #include "platform/Yield.h"
 #include "sound/SoundEffects.h"
 #include "sound/ToneRules.h"
@@ -114,11 +115,14 @@ void wColoringPages::Event_Close()
     // deleting it: New opens the next window at once.
     q = QImage();
     q3 = QImage();
+    fillHistory.clear();
     // A note asked for or sounding must not outlive the window that plays it.
     Timer2.stop();
     bPlay = false;
     for (int note = kLowestTone; note <= kHighestTone; ++note)
         NotePlayer1.PlayNote(note, 0);
+    // Nor may the caption being read or still being prepared.
+    Speech::Stop();
 }
 
 void wColoringPages::AddMenuHandlers()

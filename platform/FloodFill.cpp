@@ -61,7 +61,7 @@ int fillRight(quint32* row, int from, int width, quint32 seed, quint32 fill)
 
 } // namespace
 
-bool FloodFill(QImage& picture, int x, int y, QRgb color)
+bool FloodFill(QImage& picture, int x, int y, QRgb color, std::vector<FillRun>* runs)
 {
     if (picture.depth() != 32 || x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
         return false;
@@ -92,6 +92,8 @@ bool FloodFill(QImage& picture, int x, int y, QRgb color)
     for (int i = left; i < x; ++i)
         seedRow[i] = fill;
     const int right = fillRight(seedRow, x, width, seed, fill);
+    if (runs)
+        runs->push_back({y, left, right});
     push(y, left, right, 1);
     push(y, left, right, -1);
 
@@ -114,6 +116,8 @@ bool FloodFill(QImage& picture, int x, int y, QRgb color)
             for (int i = runLeft; i < column; ++i)
                 row[i] = fill;
             const int runRight = fillRight(row, column, width, seed, fill);
+            if (runs)
+                runs->push_back({rowIndex, runLeft, runRight});
 
             push(rowIndex, runLeft, runRight, parent.direction);
             // Where the run overhangs its parent, the row it came from has

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-benchmarks=(bench_pages bench_fill bench_navigation)
+benchmarks=(bench_pages bench_fill bench_navigation bench_speech bench_undo)
 
 # OpenCV is the reference the fill and the scaling are compared with. Only
 # the benchmarks use it, so it is not among the program's dependencies.
@@ -25,8 +25,14 @@ trap 'rm -rf "$out"' EXIT
 crashed=()
 for b in "${benchmarks[@]}"; do
   echo "== $b"
+  # Speech is timed as it plays: into a private audio server of its own when
+  # PulseAudio is installed (tests/lib/pulse.sh), else with no audio output.
+  run=("$build/bench/$b")
+  if [ "$b" = bench_speech ] && command -v pulseaudio >/dev/null; then
+    run=(bash -c '. tests/lib/pulse.sh && pulse_start >/dev/null && "$0"' "$build/bench/$b")
+  fi
   # Qt's and the audio layer's start-up chatter goes to stderr; keep it out.
-  if ! "$build/bench/$b" >"$out/$b.txt" 2>"$out/$b.err"; then
+  if ! "${run[@]}" >"$out/$b.txt" 2>"$out/$b.err"; then
     crashed+=("$b")
     echo "$b ended abnormally; its error output:"
     tail -n 20 "$out/$b.err"

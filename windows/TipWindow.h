@@ -26,9 +26,9 @@ public:
 
     TipWindow(const Design& design, bool& openFlag);
 
-    Canvas* Canvas1 = nullptr;
-    Label* StaticText1 = nullptr;
-    QPushButton* PushButton1 = nullptr;
+    Canvas* Canvas1 = nullptr;          // the picture beside the message
+    Label* StaticText1 = nullptr;       // the message, read aloud when the tip opens
+    QPushButton* PushButton1 = nullptr; // OK: closes the tip
 
     void Event_Open() override;
     void Event_EnableMenuItems(MenuItems& items) override;

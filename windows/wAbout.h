@@ -14,7 +14,7 @@ class wAbout : public Window
 public:
     wAbout();
 
-    QFrame* Rectangle1 = nullptr;
+    QFrame* Rectangle1 = nullptr; // the framed white box around the credits
     Label* StaticText5 = nullptr; // developer credit
     Label* StaticText1 = nullptr; // illustrator credit
     Label* StaticText3 = nullptr; // rights notice

@@ -24,15 +24,16 @@ struct Topic
     QString (*text)();
 };
 
-// One empty row between "Frequently Asked Questions" and "Support".
+// 30 pixels apart, with no gap: an empty row in the list looked like a
+// topic gone missing.
 const Topic kTopics[] = {
     {&wHelp::StaticText2, "General Information", 32, ReadMeFirstMac1},
     {&wHelp::StaticText3, "System Requirements", 62, ReadMeFirstMac2},
     {&wHelp::StaticText4, "What's new in this version?", 92, ReadMeFirstMac3},
     {&wHelp::StaticText5, "Frequently Asked Questions", 122, ReadMeFirstMac4},
-    {&wHelp::StaticText7, "Support", 182, ReadMeFirstMac6},
-    {&wHelp::StaticText8, "Use and Distribution", 212, ReadMeFirstMac7},
-    {&wHelp::StaticText9, "Other Titles", 242, ReadMeFirstMac8},
+    {&wHelp::StaticText7, "Support", 152, ReadMeFirstMac6},
+    {&wHelp::StaticText8, "Use and Distribution", 182, ReadMeFirstMac7},
+    {&wHelp::StaticText9, "Other Titles", 212, ReadMeFirstMac8},
 };
 
 Label* makeLinkLabel(const QString& text, const QColor& color, QWidget* parent)
@@ -64,6 +65,10 @@ wHelp::wHelp()
     EditField1->setFrameShape(QFrame::StyledPanel);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Each paragraph of a help text is one line of its file, wrapped here to
+    // the width of the pane.
+    EditField1->setLineWrapMode(QTextEdit::WidgetWidth);
+    EditField1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     EditField1->setTabChangesFocus(true);
     EditField1->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette palette = EditField1->palette();

@@ -15,7 +15,7 @@ class wHelp : public Window
 public:
     wHelp();
 
-    QTextEdit* EditField1 = nullptr;
+    QTextEdit* EditField1 = nullptr; // the text pane showing the chosen help text
     Label* StaticText1 = nullptr; // the web address
     Label* StaticText2 = nullptr; // "General Information"
     Label* StaticText3 = nullptr; // "System Requirements"
@@ -24,7 +24,7 @@ public:
     Label* StaticText7 = nullptr; // "Support"
     Label* StaticText8 = nullptr; // "Use and Distribution"
     Label* StaticText9 = nullptr; // "Other Titles"
-    Canvas* Canvas1 = nullptr;
+    Canvas* Canvas1 = nullptr; // the picture of Princess Tansy under the topics
 
     void Event_Open() override;
     void Event_EnableMenuItems(MenuItems& items) override;

@@ -1,6 +1,7 @@
 #include "wPreferences.h"
 
 #include "app/mGlobals.h"
+#include "platform/Speech.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -53,4 +54,8 @@ void wPreferences::Event_Open()
 void wPreferences::CheckBox1_Action()
 {
     mGlobals::bSoundOn = CheckBox1->isChecked();
+    // Silent means silent at once: a sentence being read or still being
+    // prepared is not heard.
+    if (!mGlobals::bSoundOn)
+        Speech::Stop();
 }

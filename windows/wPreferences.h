@@ -14,8 +14,8 @@ class wPreferences : public Window
 public:
     wPreferences();
 
-    QFrame* Rectangle1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
+    QFrame* Rectangle1 = nullptr;   // the red band down the left edge
+    QCheckBox* CheckBox1 = nullptr; // the Sound switch
 
     void Event_Open() override;
     void CheckBox1_Action();

@@ -6,6 +6,8 @@
 
 void wColoringPages::mMacLoadPicture()
 {
+    // A new page picture starts uncolored, with nothing to take back.
+    fillHistory.clear();
     q3 = QImage();
     sFileName = pageFileName(iPageNumber);
     q3 = mMacGetUnnumbered(sFileName);

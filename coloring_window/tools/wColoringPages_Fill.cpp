@@ -48,6 +48,29 @@ void wColoringPages::Canvas1_MouseUp(QPoint point)
     cClickedColor2 = colorOf(q3.pixel(pagePoint));
     if (cClickedColor2 == RGB(0, 0, 0))
         return;
-    FloodFill(q3, pagePoint.x(), pagePoint.y(), cSelectedColor);
+    std::vector<FillRun> runs;
+    const QRgb before = q3.pixel(pagePoint);
+    if (FloodFill(q3, pagePoint.x(), pagePoint.y(), cSelectedColor, &runs))
+        fillHistory.record(before, std::move(runs));
+    mRedraw(nullptr);
+}
+
+// Takes back the newest fill on the page, with the click's note; with
+// nothing left to take back, nothing happens and nothing sounds.
+void wColoringPages::scUndoFill_Activated()
+{
+    if (!fillHistory.undo(q3))
+        return;
+    if (bSoundOn) {
+        if (bStaticToneForColor) {
+            mPlayTone();
+        } else {
+            // Drawing a random tone may wait and let other events run.
+            const QPointer<Window> self(this);
+            mRandomTone();
+            if (!isOpen(self))
+                return;
+        }
+    }
     mRedraw(nullptr);
 }

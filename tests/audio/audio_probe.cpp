@@ -4,8 +4,9 @@
 // audio server received:
 //   sound START END
 //   note START END
-//   speech START END
+//   speech START END (START: the sentence's samples handed to the audio output)
 
+#include "platform/AudioLog.h"
 #include "platform/NotePlayer.h"
 #include "platform/Sound.h"
 #include "platform/Speech.h"
@@ -67,8 +68,16 @@ int main(int argc, char** argv)
     // Long enough for the celesta to ring out.
     runEventsFor(2000);
 
-    const qint64 speechStart = now();
+    // The sentence is prepared away from the event loop, which may take a
+    // while on a busy machine: its time starts when its samples are handed
+    // to the audio output.
+    AudioLog::setEnabled(true);
     Speech::Speak(QStringLiteral("Hello! Let us color a big red apple."), true);
+    QElapsedTimer waited;
+    waited.start();
+    while (AudioLog::lines().filter(QStringLiteral("speech ")).isEmpty() && waited.elapsed() < 10000)
+        runEventsFor(5);
+    const qint64 speechStart = now();
     runEventsFor(2500);
     const qint64 speechEnd = now();
 
