@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <optional>
 
 class BevelButton;
 class Canvas;
@@ -135,4 +136,8 @@ private:
     // The color shown on the canvas at `point`; `onCanvas` tells whether the
     // point lies on the canvas at all.
     QRgb canvasPixel(QPoint point, bool* onCanvas) const;
+    // The click's note: stepped by the height of a release on the page when
+    // `releaseY` is given. False when the window closed while a random note
+    // was drawn.
+    bool playClickNote(std::optional<int> releaseY);
 };

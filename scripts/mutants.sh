@@ -25,13 +25,13 @@ page-outline-check-removed|coloring_window/tools/wColoringPages_Fill.cpp|if (cCl
 mapping-off-by-one|coloring_window/tools/PageMapping.cpp|const std::int32_t x = canvasPoint.x() * 3200;|const std::int32_t x = (canvasPoint.x() + 1) * 3200;|^tst_coloring$|tst_coloring
 window-bounds-exclusive|coloring_window/tools/PageMapping.cpp|point.x() < windowSize.width() + 1|point.x() < windowSize.width()|^tst_coloring$|tst_coloring
 sound-loader-codes-swapped|resources/SoundLoaders.cpp|loadSound(sndStartProg, QStringLiteral("dSound.wav"), QLatin1Char('C'));|loadSound(sndStartProg, QStringLiteral("dSound.wav"), QLatin1Char('D'));|^tst_startup$|tst_startup
-print-rule-inverted|coloring_window/wColoringPages_Lifecycle.cpp|items.FilePrint = true;|items.FilePrint = false;|^menus_menus$|tst_menus
+print-rule-inverted|app/MenuBar1.cpp|FilePrint->setEnabled(items.FilePrint);|FilePrint->setEnabled(!items.FilePrint);|^menus_menus$|tst_menus
 note-ceiling-91|sound/ToneRules.cpp|tone = std::min(tone + 1, kHighestTone);|tone = std::min(tone + 1, kHighestTone + 1);|^tst_coloring$|tst_coloring
 crayon-tone-swapped|sound/ToneRules.cpp|{88, 84, 80, 76, 72, 68, 64, 60, 56, 52, 50}|{84, 88, 80, 76, 72, 68, 64, 60, 56, 52, 50}|^tst_coloring$|tst_coloring
 page-turn-sounds-swapped|sound/SoundEffects.cpp|Sound* turn = was < now ? sndPageForward.get() : sndPageBack.get();|Sound* turn = was < now ? sndPageBack.get() : sndPageForward.get();|^tst_navigation$|tst_navigation
 random-sound-not-awaited|sound/SoundEffects.cpp|while (sndRandom->IsPlaying()) {|while (false) {|^tst_navigation$|tst_navigation
 closed-window-not-checked|coloring_window/pages/wColoringPages_Navigation.cpp|if (!playPageTurnSounds(iPageNumberWas, iPageNumber, bRandomClicked, [self] { return isOpen(self); }))|if (!playPageTurnSounds(iPageNumberWas, iPageNumber, bRandomClicked, [] { return true; }))|^tst_navigation$|tst_navigation
-leak-per-page-change|coloring_window/pages/wColoringPages_Navigation.cpp|iPageNumber = slidePageChange->value();|iPageNumber = slidePageChange->value(); (void)new char[300];|^steadymemory$|tst_steadymemory
+leak-per-page-change|coloring_window/pages/wColoringPages_Navigation.cpp|iPageNumber = slidePageChange->value();|iPageNumber = slidePageChange->value(); static QList<QByteArray> kept; kept.append(QByteArray(300, 'x'));|^steadymemory$|tst_steadymemory
 TABLE
 )
 # Faults of the speech engine, whose tests need the engine itself.

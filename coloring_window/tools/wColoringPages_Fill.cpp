@@ -20,18 +20,8 @@ void wColoringPages::Canvas1_MouseUp(QPoint point)
     const QRgb seen = canvasPixel(point, &onCanvas);
     if (onCanvas)
         cClickedColor = seen;
-    if (bSoundOn) {
-        if (bStaticToneForColor) {
-            iTone = clickTone(iTone, point.y(), imyYPos);
-            mPlayTone();
-        } else {
-            // Drawing a random tone may wait and let other events run.
-            const QPointer<Window> self(this);
-            mRandomTone();
-            if (!isOpen(self))
-                return;
-        }
-    }
+    if (!playClickNote(point.y()))
+        return;
     if (!insideWindowBounds(point, QSize(Width(), Height())))
         return;
     // A release off the canvas (right of it or below it) has no page under
@@ -61,16 +51,23 @@ void wColoringPages::scUndoFill_Activated()
 {
     if (!fillHistory.undo(q3))
         return;
-    if (bSoundOn) {
-        if (bStaticToneForColor) {
-            mPlayTone();
-        } else {
-            // Drawing a random tone may wait and let other events run.
-            const QPointer<Window> self(this);
-            mRandomTone();
-            if (!isOpen(self))
-                return;
-        }
-    }
+    if (!playClickNote(std::nullopt))
+        return;
     mRedraw(nullptr);
+}
+
+bool wColoringPages::playClickNote(std::optional<int> releaseY)
+{
+    if (!bSoundOn)
+        return true;
+    if (bStaticToneForColor) {
+        if (releaseY)
+            iTone = clickTone(iTone, *releaseY, imyYPos);
+        mPlayTone();
+        return true;
+    }
+    // Drawing a random tone may wait and let other events run.
+    const QPointer<Window> self(this);
+    mRandomTone();
+    return isOpen(self);
 }

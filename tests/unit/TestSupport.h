@@ -120,6 +120,20 @@ inline void resizeContent(Window* window, QSize size, int steps = 1)
     }
 }
 
+// A press and release on the page canvas at `point`, as the child clicks.
+inline void releaseOnCanvas(wColoringPages& window, QPoint point)
+{
+    window.Canvas1_MouseDown(point);
+    window.Canvas1_MouseUp(point);
+}
+
+// A click on crayon well `index`.
+inline void pickCrayon(wColoringPages& window, int index)
+{
+    window.cvColorWell_MouseDown(index, QPoint(30, 30));
+    window.cvColorWell_MouseUp(index, QPoint(30, 30));
+}
+
 // Ends the size change as the settled size does: the resized step runs now.
 inline void waitForResized(Window* window)
 {

@@ -75,17 +75,8 @@ class ColoringTest : public QObject
 
     wColoringPages* w = nullptr;
 
-    void release(QPoint point)
-    {
-        w->Canvas1_MouseDown(point);
-        w->Canvas1_MouseUp(point);
-    }
-
-    void chooseCrayon(int index)
-    {
-        w->cvColorWell_MouseDown(index, QPoint(30, 30));
-        w->cvColorWell_MouseUp(index, QPoint(30, 30));
-    }
+    void release(QPoint point) { releaseOnCanvas(*w, point); }
+    void chooseCrayon(int index) { pickCrayon(*w, index); }
 
     // Lets the note timer start the note asked for and stop it again.
     void letNotesPlay() { QVERIFY(tickNotes(*w) <= 2); }
@@ -203,6 +194,33 @@ private slots:
         QCOMPARE(w->q3, before);
         QCOMPARE(w->cClickedColor2, clicked2);
         QVERIFY(bPlay);
+    }
+
+    // The canvas shows a scaled copy of the page, so the outline test on the
+    // canvas and the one on the page can disagree: either one stops the fill.
+    void outlineOnTheCanvasOrOnThePageStopsTheFill_data()
+    {
+        QTest::addColumn<bool>("blackOnCanvas");
+        QTest::newRow("black on the canvas, white on the page") << true;
+        QTest::newRow("white on the canvas, black on the page") << false;
+    }
+
+    void outlineOnTheCanvasOrOnThePageStopsTheFill()
+    {
+        QFETCH(bool, blackOnCanvas);
+        chooseCrayon(0);
+        const QPoint point = whiteCanvasPoint(w->Canvas1->size());
+        const QPoint pagePoint = mapToPage(point, w->Canvas1->size());
+        const qreal ratio = w->q.devicePixelRatio();
+        const QPoint shown(int(point.x() * ratio), int(point.y() * ratio));
+        QVERIFY(w->q.cacheKey() != w->q3.cacheKey());
+        if (blackOnCanvas)
+            w->q.setPixel(shown, qRgb(0, 0, 0));
+        else
+            w->q3.setPixel(pagePoint, qRgb(0, 0, 0));
+        const QImage before = w->q3.copy();
+        release(point);
+        QCOMPARE(w->q3, before);
     }
 
     void secondReleaseInTheSameAreaNeitherFillsNorRedraws()

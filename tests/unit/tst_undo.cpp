@@ -84,17 +84,8 @@ class UndoTest : public QObject
 
     wColoringPages* w = nullptr;
 
-    void release(QPoint point)
-    {
-        w->Canvas1_MouseDown(point);
-        w->Canvas1_MouseUp(point);
-    }
-
-    void chooseCrayon(int index)
-    {
-        w->cvColorWell_MouseDown(index, QPoint(30, 30));
-        w->cvColorWell_MouseUp(index, QPoint(30, 30));
-    }
+    void release(QPoint point) { releaseOnCanvas(*w, point); }
+    void chooseCrayon(int index) { pickCrayon(*w, index); }
 
     void pressCtrlZ() { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -153,18 +154,18 @@ void BundlePictures::helpTexts()
     if (namesWebPage)
         QVERIFY(text.contains(QLatin1String(GLIMMERPAGE_WEB_ADDRESS)));
 
-    // The help window shows the text 493 pixels wide in 12-point Arial; a line
-    // wider than that (less its scroll bar and margins) breaks in mid-sentence.
-    // The address is a build setting of any length, so its line is left out.
+    // The help window flows each paragraph (a line of the file) to the width
+    // of its text pane, 493 pixels in 12-point Arial less the scroll bar and
+    // margins: only a word wider than that would be cut. The address is a
+    // build setting of any length, so it is left out.
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(12);
     const QFontMetrics metrics(arial);
     const int room = 493 - 30;
-    const QStringList lines = text.split(u'\n');
-    for (const QString& line : lines) {
-        if (line.contains(QLatin1String(GLIMMERPAGE_WEB_ADDRESS)))
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (word.contains(QLatin1String(GLIMMERPAGE_WEB_ADDRESS)))
             continue;
-        QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(QStringLiteral("too wide: ") + line));
+        QVERIFY2(metrics.horizontalAdvance(word) <= room, qPrintable(QStringLiteral("too wide: ") + word));
     }
 }
 
