@@ -45,6 +45,8 @@ selected() {
 }
 
 echo "Copying the source to $src"
+# A fresh copy (files keep their times, so the build redoes only what changed).
+rm -rf "$src"
 mkdir -p "$src"
 git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$src"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
