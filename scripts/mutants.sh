@@ -45,10 +45,22 @@ selected() {
 }
 
 echo "Copying the source to $src"
-# A fresh copy (files keep their times, so the build redoes only what changed).
-rm -rf "$src"
-mkdir -p "$src"
-git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$src"
+# Only files whose content changed are written into the copy, so the build
+# redoes only what changed; files gone from the source go from the copy too.
+fresh=$work/fresh
+rm -rf "$fresh"
+mkdir -p "$fresh" "$src"
+git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf - | tar -xf - -C "$fresh"
+(cd "$fresh" && find . -type f -print0) | while IFS= read -r -d '' f; do
+  if ! cmp -s "$fresh/$f" "$src/$f"; then
+    mkdir -p "$(dirname "$src/$f")"
+    cp "$fresh/$f" "$src/$f"
+  fi
+done
+(cd "$src" && find . -type f -print0) | while IFS= read -r -d '' f; do
+  [ -e "$fresh/$f" ] || rm -f "$src/$f"
+done
+rm -rf "$fresh"
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
