@@ -25,14 +25,6 @@ const QByteArray kMotifs = page(
     "<g id=\"tower\"><rect width=\"9\" height=\"9\"/></g>"
     "</defs>");
 
-QSet<int> numbers(const QString& list)
-{
-    QSet<int> set;
-    for (const QString& n : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        set.insert(n.trimmed().toInt());
-    return set;
-}
-
 } // namespace
 
 class FigureRepeatsTest : public QObject
@@ -64,42 +56,38 @@ private slots:
     void repeats_data()
     {
         QTest::addColumn<QList<QByteArray>>("bodies"); // pages 1, 2, ...
-        QTest::addColumn<QString>("notCounted");
         QTest::addColumn<QString>("expected");         // "id:pages id:pages"
 
         const QByteArray fig = use("fig-king-wave");
-        QTest::newRow("three pages are fine") << QList<QByteArray>{fig, fig, fig} << QString() << QString();
+        QTest::newRow("three pages are fine") << QList<QByteArray>{fig, fig, fig} << QString();
         QTest::newRow("four pages are too many")
-            << QList<QByteArray>{fig, fig, fig, fig} << QString() << QStringLiteral("fig-king-wave:1,2,3,4");
+            << QList<QByteArray>{fig, fig, fig, fig} << QStringLiteral("fig-king-wave:1,2,3,4");
         QTest::newRow("twice on one page counts once")
-            << QList<QByteArray>{fig + fig, fig + fig, fig, use("sun")} << QString() << QString();
+            << QList<QByteArray>{fig + fig, fig + fig, fig, use("sun")} << QString();
         QTest::newRow("parts repeat freely")
             << QList<QByteArray>{use("tansy-head"), use("tansy-head"), use("tansy-head"), use("tansy-head")}
-            << QString() << QString();
+            << QString();
         QTest::newRow("old whole figure")
-            << QList<QByteArray>{use("horse"), use("horse"), use("horse"), use("horse"), use("horse-leg")} << QString()
+            << QList<QByteArray>{use("horse"), use("horse"), use("horse"), use("horse"), use("horse-leg")}
             << QStringLiteral("horse:1,2,3,4");
         QTest::newRow("castle inside motifs inside motifs")
             << QList<QByteArray>{use("castle-winter"), use("garden-scene"), use("picnic"), use("castle-winter")}
-            << QString() << QStringLiteral("castle-winter:1,2,3,4");
+            << QStringLiteral("castle-winter:1,2,3,4");
         QTest::newRow("a page's own group placing a figure")
             << QList<QByteArray>{"<defs><g id=\"p1-crowd\">" + fig + "</g></defs>" + use("p1-crowd"), fig, fig, fig}
-            << QString() << QStringLiteral("fig-king-wave:1,2,3,4");
-        QTest::newRow("pages still to redraw are not counted")
-            << QList<QByteArray>{fig, fig, fig, fig, fig} << QStringLiteral("2,4") << QString();
+            << QStringLiteral("fig-king-wave:1,2,3,4");
     }
 
     void repeats()
     {
         QFETCH(QList<QByteArray>, bodies);
-        QFETCH(QString, notCounted);
         QFETCH(QString, expected);
 
         QMap<int, QByteArray> pages;
         for (int i = 0; i < bodies.size(); ++i)
             pages.insert(i + 1, page(bodies[i]));
         QString error;
-        const QList<FigureRepeats> repeats = figureRepeats(pages, {kMotifs}, numbers(notCounted), &error);
+        const QList<FigureRepeats> repeats = figureRepeats(pages, {kMotifs}, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList found;
         for (const FigureRepeats& r : repeats) {
@@ -115,12 +103,11 @@ private slots:
     {
         QString error;
         const QMap<int, QByteArray> pages{{1, page(use("fig-a"))}, {7, page("<g>") + "</g>"}};
-        QVERIFY(figureRepeats(pages, {kMotifs}, {}, &error).isEmpty());
+        QVERIFY(figureRepeats(pages, {kMotifs}, &error).isEmpty());
         QVERIFY2(error.startsWith(QLatin1String("page 7: line 1:")), qPrintable(error));
     }
 
-    // The book itself; the pages listed in GLIMMERPAGE_REPEATS_NOT_COUNTED are
-    // still to be redrawn with figures of their own.
+    // The book itself.
     void bookHasNoRepeatedFigures()
     {
         const QDir art(QStringLiteral(GLIMMERPAGE_PAGES_SOURCE_DIR));
@@ -145,7 +132,7 @@ private slots:
 
         QString error;
         const QList<FigureRepeats> repeats =
-            figureRepeats(pages, motifs, numbers(QStringLiteral(GLIMMERPAGE_REPEATS_NOT_COUNTED)), &error);
+            figureRepeats(pages, motifs, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList lines;
         for (const FigureRepeats& r : repeats) {

@@ -323,29 +323,6 @@ private slots:
         QCOMPARE(QString::fromUtf8(check.readAllStandardOutput()),
                  QStringLiteral("p7: ok (12 areas, 0 narrower than 80 px, smallest fits a 780 px disc, lines 20 px)\n"));
     }
-
-    // A page still to be redrawn reports its narrow areas without failing.
-    void narrowAreasAllowedUntilRedrawn()
-    {
-        QTemporaryDir dir;
-        const QString path = save(draw(Fixture::SixteenNarrowAreas), Fixture::SixteenNarrowAreas, dir);
-        QProcess check;
-        check.start(QStringLiteral(PAGECHECK_PATH), {QStringLiteral("--no-probes"), path});
-        QVERIFY(check.waitForFinished(60000));
-        QCOMPARE(check.exitCode(), 1);
-        const QStringList failing = QString::fromUtf8(check.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(failing.size(), 16);
-        QVERIFY2(failing.first().startsWith(QLatin1String("p7: narrow areas at (")), qPrintable(failing.first()));
-
-        check.start(QStringLiteral(PAGECHECK_PATH), {QStringLiteral("--no-probes"), QStringLiteral("--narrow-areas-allowed"), path});
-        QVERIFY(check.waitForFinished(60000));
-        QCOMPARE(check.exitCode(), 0);
-        const QStringList allowed = QString::fromUtf8(check.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(allowed.size(), 17);
-        QCOMPARE(allowed.first(), QStringLiteral("p7: ok (28 areas, 16 narrower than 80 px, smallest fits a 50 px disc, lines 20 px)"));
-        for (const QString& line : allowed.mid(1))
-            QVERIFY2(line.endsWith(QLatin1String("(allowed until the page is redrawn)")), qPrintable(line));
-    }
 };
 
 QTEST_GUILESS_MAIN(PageRulesTest)

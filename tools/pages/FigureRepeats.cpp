@@ -48,7 +48,7 @@ QMap<QString, QSet<QString>> usesById(const QByteArray& svg, QString* error)
 }
 
 QList<FigureRepeats> figureRepeats(const QMap<int, QByteArray>& pages, const QList<QByteArray>& motifs,
-                                   const QSet<int>& notCounted, QString* error)
+                                   QString* error)
 {
     QMap<QString, QSet<QString>> motifUses;
     for (const QByteArray& motif : motifs) {
@@ -65,8 +65,6 @@ QList<FigureRepeats> figureRepeats(const QMap<int, QByteArray>& pages, const QLi
 
     QMap<QString, QList<int>> placed;
     for (auto page = pages.begin(); page != pages.end(); ++page) {
-        if (notCounted.contains(page.key()))
-            continue;
         QString why;
         const QMap<QString, QSet<QString>> uses = usesById(page.value(), &why);
         if (!why.isEmpty()) {

@@ -26,7 +26,7 @@ bool isFigureId(const QString& id);
 QMap<QString, QSet<QString>> usesById(const QByteArray& svg, QString* error);
 
 // The figure drawings of `pages` (page number to drawing) placed on more than
-// kFigurePagesMax pages, following uses through the groups of `motifs`;
-// pages in `notCounted` are left out. Sorted by id.
+// kFigurePagesMax pages, following uses through the groups of `motifs`.
+// Sorted by id.
 QList<FigureRepeats> figureRepeats(const QMap<int, QByteArray>& pages, const QList<QByteArray>& motifs,
-                                   const QSet<int>& notCounted, QString* error);
+                                   QString* error);

@@ -1,14 +1,12 @@
 // Checks built page pictures against the page art rules and their probe
 // points, and can draw a contact sheet of them.
 //
-//   pagecheck [--sheet OUT.png] [--no-probes] [--narrow-areas-allowed] FILE.bmp...
+//   pagecheck [--sheet OUT.png] [--no-probes] FILE.bmp...
 //
 // Each file must be named pN.bmp, N being its page number. Prints one
 // "pN: ok (...)" line per good page and one line per broken rule otherwise;
-// exits with 1 when any page breaks a rule. With --narrow-areas-allowed, for
-// pages still waiting to be redrawn, too many narrow areas are reported but do
-// not fail the page. The contact sheet is written either way, with the broken
-// pages marked on it.
+// exits with 1 when any page breaks a rule. The contact sheet is written
+// either way, with the broken pages marked on it.
 #include "ContactSheet.h"
 #include "PageCheck.h"
 
@@ -30,7 +28,7 @@ void say(const QString& line)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: pagecheck [--sheet OUT.png] [--no-probes] [--narrow-areas-allowed] FILE.bmp...\n");
+    std::fprintf(stderr, "usage: pagecheck [--sheet OUT.png] [--no-probes] FILE.bmp...\n");
     return 2;
 }
 
@@ -43,15 +41,12 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
 
     bool probes = true;
-    bool narrowAreasAllowed = false;
     QString sheetPath;
     QStringList files;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == QLatin1String("--no-probes"))
             probes = false;
-        else if (arg == QLatin1String("--narrow-areas-allowed"))
-            narrowAreasAllowed = true;
         else if (arg == QLatin1String("--sheet") && !args.isEmpty())
             sheetPath = args.takeFirst();
         else if (arg.startsWith(QLatin1String("--")))
@@ -71,20 +66,11 @@ int main(int argc, char** argv)
             allGood = false;
             continue;
         }
-        PageCheckResult result = checkPage(file, probes, probePointsForPage(file.page));
-        QList<PageFinding> allowed;
-        if (narrowAreasAllowed) {
-            for (qsizetype i = result.findings.size() - 1; i >= 0; --i) {
-                if (result.findings[i].rule == PageRule::NarrowAreas)
-                    allowed.prepend(result.findings.takeAt(i));
-            }
-        }
+        const PageCheckResult result = checkPage(file, probes, probePointsForPage(file.page));
         if (result.ok())
             say(summaryLine(result));
         for (const PageFinding& finding : result.findings)
             say(findingLine(file.page, finding));
-        for (const PageFinding& finding : allowed)
-            say(findingLine(file.page, finding) + QStringLiteral(" (allowed until the page is redrawn)"));
         allGood = allGood && result.ok();
         if (!sheetPath.isEmpty()) {
             QStringList broken;
