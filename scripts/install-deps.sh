@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-svg-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   qt6-declarative-dev qt6-qpa-plugins libqt6svg6
   libfluidsynth-dev timgm6mb-soundfont flite1-dev fonts-liberation
   pulseaudio pulseaudio-utils

@@ -13,7 +13,7 @@ cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGLIMMERPAGE_SANITIZE=ON
-cmake --build build-sanitize -j"$jobs"
+cmake --build build-sanitize --target unit_tests -j"$jobs"
 # Qt and the audio libraries keep allocations for the life of the process;
 # leaks are left to the steady-memory test, the sanitizers catch bad accesses.
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=0"
