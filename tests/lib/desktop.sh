@@ -9,6 +9,12 @@ E2E_PY=/usr/bin/python3
 
 desktop_fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The tests run under errexit: a command failing where nothing handles it ends
+# the test, and this says which one, so that no test ends without a word
+# (the clean-up at exit runs without errexit and stays quiet).
+set -E
+trap 'case $- in *e*) echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with status $?" >&2 ;; esac' ERR
+
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
   local limit=$1; shift
@@ -91,7 +97,8 @@ activate() {
   local deadline=$((SECONDS + 10))
   until [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; do
     [ $SECONDS -ge $deadline ] && desktop_fail "window $1 could not be brought to the front"
-    xdotool windowactivate "$1" >/dev/null 2>&1
+    # A window the window manager has not taken on yet refuses; try again.
+    xdotool windowactivate "$1" >/dev/null 2>&1 || :
     sleep 0.1
   done
 }
