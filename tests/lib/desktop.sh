@@ -30,6 +30,13 @@ desktop_stop() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
   [ -n "${DESKTOP_PIDS:-}" ] && kill $DESKTOP_PIDS 2>/dev/null
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
+  # The next test's X server may take this display number while this one is
+  # still closing: its clients would then reach this dying server (openbox
+  # "fails to open the display", windows are never managed). Wait for the end.
+  local pid
+  for pid in ${DESKTOP_PIDS:-}; do
+    wait "$pid" 2>/dev/null
+  done
   [ -n "${DESKTOP_TMP:-}" ] && rm -rf "$DESKTOP_TMP"
   return 0
 }
