@@ -30,9 +30,8 @@ desktop_stop() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
   [ -n "${DESKTOP_PIDS:-}" ] && kill $DESKTOP_PIDS 2>/dev/null
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null
-  # The next test's X server may take this display number while this one is
-  # still closing: its clients would then reach this dying server (openbox
-  # "fails to open the display", windows are never managed). Wait for the end.
+  # The next test's X server may take this display number: it starts only
+  # once this one has gone.
   local pid
   for pid in ${DESKTOP_PIDS:-}; do
     wait "$pid" 2>/dev/null
@@ -47,7 +46,11 @@ desktop_start() {
   mkdir -p -m700 "$HOME" "$XDG_RUNTIME_DIR"
   trap desktop_stop EXIT
   # Xvfb picks a free display itself, so tests running side by side never meet.
-  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$DESKTOP_TMP/display" >"$DESKTOP_TMP/xvfb.log" 2>&1 &
+  # Without -noreset the server starts afresh whenever its last client leaves
+  # (xdpyinfo below, the program a test closes before starting it again), and
+  # a client connecting meanwhile is turned away: now and then openbox or the
+  # program never reached the display, and no window could be activated.
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$DESKTOP_TMP/display" >"$DESKTOP_TMP/xvfb.log" 2>&1 &
   DESKTOP_PIDS="$!"
   wait_for 10 test -s "$DESKTOP_TMP/display" || desktop_fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$DESKTOP_TMP/display")"
