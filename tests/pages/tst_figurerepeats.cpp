@@ -131,8 +131,7 @@ private slots:
         }
 
         QString error;
-        const QList<FigureRepeats> repeats =
-            figureRepeats(pages, motifs, &error);
+        const QList<FigureRepeats> repeats = figureRepeats(pages, motifs, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QStringList lines;
         for (const FigureRepeats& r : repeats) {
